@@ -1,0 +1,1 @@
+// Keeps the subsystem library non-empty while its folders fill up.

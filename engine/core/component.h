@@ -1,0 +1,56 @@
+#pragma once
+// Components attach to world objects. Every component has an enabled flag and lifecycle hooks; the
+// world calls the hooks in this order: created (once, the first time the object is active), enabled
+// (whenever it becomes active and enabled), disabled (the reverse), destroyed (last).
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine_object.h"
+
+namespace engine {
+
+class WorldObject;
+class World;
+class Transform;
+
+class Component : public EngineObject {
+ public:
+  ~Component() override = default;
+
+  WorldObject& Owner() const { return *_owner; }
+  World& GetWorld() const;
+  Transform& transform() const;
+  bool HasOwner() const { return _owner != nullptr; }
+
+  bool Enabled() const { return _enabled; }
+  void SetEnabled(bool enabled);
+  /// Enabled, and its object active in the hierarchy.
+  bool IsActiveAndEnabled() const;
+
+ protected:
+  Component() = default;
+  /// Copies the enabled flag only: a copy belongs to no object until attached (templates clone this way).
+  Component(const Component& other) : EngineObject(other), _enabled(other._enabled) {}
+  Component& operator=(const Component&) = delete;
+
+  /// Runs once, the first time the owning object is active in the hierarchy, before the first enabled hook.
+  virtual void OnCreated() {}
+  /// Runs whenever the component becomes active and enabled.
+  virtual void OnEnabled() {}
+  /// Runs whenever it stops being active and enabled, including just before it is destroyed.
+  virtual void OnDisabled() {}
+  /// Runs once, when the component or its object is really destroyed (end of frame).
+  virtual void OnDestroyed() {}
+
+ private:
+  friend class World;
+  friend class WorldObject;
+  WorldObject* _owner = nullptr;
+  bool _enabled = true;
+  bool _created = false;
+  bool _enabledDelivered = false;
+  bool _removed = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#include "engine/core/component_registry.h"
+
+namespace engine {
+
+const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
+  for (const FieldInfo& f : fields)
+    if (f.name == fieldName) return &f;
+  return nullptr;
+}
+
+ComponentRegistry& ComponentRegistry::Global() {
+  static ComponentRegistry registry;
+  return registry;
+}
+
+ComponentType& ComponentRegistry::Slot(const std::string& name, std::type_index type) {
+  auto& slot = _byName[name];
+  slot = std::make_unique<ComponentType>();
+  slot->name = name;
+  slot->type = type;
+  return *slot;
+}
+
+const ComponentType* ComponentRegistry::Find(std::string_view name) const {
+  auto it = _byName.find(name);
+  return it == _byName.end() ? nullptr : it->second.get();
+}
+
+const ComponentType* ComponentRegistry::Find(std::type_index type) const {
+  for (auto& [name, t] : _byName)
+    if (t->type == type) return t.get();
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Every component type that templates may name registers here once, with its fields. The same
+// description serves loading templates, the editor and debugging.
+//
+//   registry.Register<BoxCollider2D>("BoxCollider2D").Field("size", &BoxCollider2D::size);
+//
+// Registration is explicit (each module has a Register…Components function) because static
+// initialisers in a static library are dropped by the linker when nothing references their file.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/field_codec.h"
+
+namespace engine {
+
+struct FieldInfo {
+  std::string name;
+  std::string typeName;
+  /// Sets the field from JSON; false when the JSON has the wrong type.
+  std::function<bool(Component&, const Json&)> read;
+  std::function<Json(const Component&)> write;
+};
+
+struct ComponentType {
+  std::string name;
+  std::type_index type = typeid(void);
+  std::function<std::shared_ptr<Component>()> create;
+  /// A copy of a configured component, not yet attached (instantiating a template clones its prototypes).
+  std::function<std::shared_ptr<Component>(const Component&)> clone;
+  std::vector<FieldInfo> fields;
+
+  const FieldInfo* FindField(std::string_view fieldName) const;
+};
+
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& Global();
+
+  template <class T>
+  class Builder {
+   public:
+    explicit Builder(ComponentType& type) : _type(type) {}
+    template <class V>
+    Builder& Field(std::string name, V T::*member) {
+      _type.fields.push_back(FieldInfo{
+          std::move(name), FieldCodec<V>::kTypeName,
+          [member](Component& c, const Json& j) { return FieldCodec<V>::Read(j, static_cast<T&>(c).*member); },
+          [member](const Component& c) { return FieldCodec<V>::Write(static_cast<const T&>(c).*member); }});
+      return *this;
+    }
+
+   private:
+    ComponentType& _type;
+  };
+
+  /// Registers T under `name`; registering the same type again replaces its description.
+  template <class T>
+  Builder<T> Register(std::string name) {
+    ComponentType& t = Slot(name, typeid(T));
+    t.create = [] { return std::make_shared<T>(); };
+    t.clone = [](const Component& c) -> std::shared_ptr<Component> {
+      return std::make_shared<T>(static_cast<const T&>(c));
+    };
+    return Builder<T>(t);
+  }
+
+  const ComponentType* Find(std::string_view name) const;
+  const ComponentType* Find(std::type_index type) const;
+
+ private:
+  ComponentType& Slot(const std::string& name, std::type_index type);
+  std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;
+};
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// The host's log: three levels, to stderr and (once Init has run) to a file in the data folder.
+// Texts are passed through unchanged; the formatting overloads use fmt.
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Information, Warning, Error };
+
+namespace log {
+
+/// Adds the log file "confluence.log" in `dataFolder` (created when missing). Safe to call again;
+/// the last folder wins.
+void Init(const std::filesystem::path& dataFolder);
+
+void Write(LogLevel level, std::string_view text);
+inline void Info(std::string_view text) { Write(LogLevel::Information, text); }
+inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+template <class... A>
+void Info(fmt::format_string<A...> f, A&&... args) {
+  Write(LogLevel::Information, fmt::format(f, std::forward<A>(args)...));
+}
+template <class... A>
+void Warning(fmt::format_string<A...> f, A&&... args) {
+  Write(LogLevel::Warning, fmt::format(f, std::forward<A>(args)...));
+}
+template <class... A>
+void Error(fmt::format_string<A...> f, A&&... args) {
+  Write(LogLevel::Error, fmt::format(f, std::forward<A>(args)...));
+}
+
+/// Silences stderr output (the file and captures still receive everything). Tests and benchmarks use it.
+void SetConsoleEnabled(bool enabled);
+
+}  // namespace log
+
+struct LogEntry {
+  LogLevel level;
+  std::string text;
+};
+
+/// Records every line logged while it lives. Tests assert the exact texts through it.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  const std::vector<LogEntry>& Entries() const;
+  bool Contains(LogLevel level, std::string_view text) const;
+  /// Number of entries of `level` whose text contains `fragment`.
+  int Count(LogLevel level, std::string_view fragment = {}) const;
+  void Clear();
+
+ private:
+  struct Sink;
+  std::shared_ptr<Sink> _sink;
+};
+
+}  // namespace engine

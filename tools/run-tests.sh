@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Set up, build and run the whole test suite through CTest, headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/build.sh
+export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
+ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
