@@ -1,0 +1,61 @@
+#pragma once
+// Whole-file reads and writes. Every write goes through WriteFileAtomic, so a crash or a full disk
+// leaves either the old file or the new one on disk, never a torn mix.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The outcome of a file operation: success, or a message that names the file and the cause,
+/// ready to show or log.
+struct FileResult {
+  std::string error;  ///< empty on success
+
+  static FileResult Success() { return {}; }
+  static FileResult Failure(std::string message) { return {std::move(message)}; }
+  bool Ok() const { return error.empty(); }
+  explicit operator bool() const { return Ok(); }
+};
+
+/// Replaces `target` with `bytes`: writes a hidden temp file in the same folder, syncs it, renames
+/// it over the target and syncs the folder. Missing parent folders are created. An existing
+/// target keeps its permission bits. On failure the target is untouched and the temp file removed.
+FileResult WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+/// The whole content of a regular file; nullopt when it is missing, not a regular file or unreadable.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+struct DirectoryEntry {
+  std::string name;          ///< "Level.XML"
+  std::string stem;          ///< the name without its last extension: "Level"
+  std::string extension;     ///< the last extension with its dot, as written: ".XML"; empty when none
+  bool isDirectory = false;  ///< symbolic links count as what they point to
+};
+
+/// The entries of `folder` (not recursive), sorted by name in byte order (UTF-8 names sort by code
+/// point, upper case before lower case), so every platform lists the same order. A missing or
+/// unreadable folder gives an empty list.
+std::vector<DirectoryEntry> ListDirectory(const std::filesystem::path& folder);
+
+/// Copies `from` to `to` through WriteFileAtomic, so a half-done copy never replaces a good file.
+/// Fails, leaving `to` alone, when `to` exists and `overwrite` is false.
+FileResult CopyFile(const std::filesystem::path& from, const std::filesystem::path& to, bool overwrite);
+
+/// Creates `folder` and any missing parents; succeeds when it already exists as a folder.
+FileResult CreateDirectories(const std::filesystem::path& folder);
+
+/// True for a regular file (following symbolic links).
+bool FileExists(const std::filesystem::path& path);
+bool DirectoryExists(const std::filesystem::path& path);
+
+/// Test seam: while set, WriteFileAtomic calls `fault` once the temp file is written and synced,
+/// just before the rename; returning true fails the write at that point, as a crash or an I/O
+/// error there would. nullptr removes it. Process-wide; only tests set it.
+using WriteFault = bool (*)(const std::filesystem::path& target);
+void SetWriteFaultForTests(WriteFault fault);
+
+}  // namespace engine

@@ -1,0 +1,157 @@
+#include "engine/platform/files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/engine/platform/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::TempFolder;
+
+std::vector<std::string> Names(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const DirectoryEntry& entry : ListDirectory(folder)) names.push_back(entry.name);
+  return names;
+}
+
+/// Installs a write fault for one test and always removes it, so a failing assertion cannot leak
+/// the fault into later tests.
+class ScopedWriteFault {
+ public:
+  explicit ScopedWriteFault(WriteFault fault) { SetWriteFaultForTests(fault); }
+  ~ScopedWriteFault() { SetWriteFaultForTests(nullptr); }
+};
+
+bool AlwaysFail(const std::filesystem::path&) {
+  return true;
+}
+
+TEST(WriteFileAtomic, ReplacesWholeFileKeepsPermissionsAndLeavesNoTempFile) {
+  TempFolder folder;
+  const auto target = folder / "nested" / "user.data";
+  const std::string binary(
+      "\0\x01\xff"
+      "after nul",
+      12);
+
+  ASSERT_TRUE(WriteFileAtomic(target, "a longer first version")) << "parent folders are created";
+  ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+  FileResult second = WriteFileAtomic(target, binary);
+
+  ASSERT_TRUE(second) << second.error;
+  EXPECT_EQ(ReadFile(target), binary);
+  struct stat info {};
+  ASSERT_EQ(::stat(target.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_EQ(Names(folder / "nested"), std::vector<std::string>{"user.data"});
+}
+
+TEST(WriteFileAtomic, FaultBeforeRenameKeepsOldFileAndCleansUp) {
+  TempFolder folder;
+  const auto existing = folder / "settings.json";
+  const auto fresh = folder / "new.json";
+  ASSERT_TRUE(WriteFileAtomic(existing, "old and good"));
+
+  ScopedWriteFault fault(AlwaysFail);
+  FileResult replaced = WriteFileAtomic(existing, "new");
+  FileResult created = WriteFileAtomic(fresh, "new");
+
+  EXPECT_FALSE(replaced);
+  EXPECT_NE(replaced.error.find(existing.string()), std::string::npos) << replaced.error;
+  EXPECT_FALSE(created);
+  EXPECT_EQ(ReadFile(existing), "old and good");
+  EXPECT_EQ(Names(folder.Path()), std::vector<std::string>{"settings.json"});
+}
+
+TEST(WriteFileAtomic, FailsCleanlyWhereNoFileCanGo) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomic(folder / "plain", "x"));
+  std::filesystem::create_directories(folder / "taken");
+
+  EXPECT_FALSE(WriteFileAtomic(folder / "plain" / "below", "x"))
+      << "a file stands where the folder should be";
+  EXPECT_FALSE(WriteFileAtomic(folder / "taken", "x")) << "a folder cannot be replaced by a file";
+  EXPECT_FALSE(CreateDirectories(folder / "plain"));
+  EXPECT_TRUE(DirectoryExists(folder / "taken"));
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"plain", "taken"}));
+}
+
+TEST(ReadFile, GivesNothingForMissingFilesAndFolders) {
+  TempFolder folder;
+  EXPECT_EQ(ReadFile(folder / "missing"), std::nullopt);
+  EXPECT_EQ(ReadFile(folder.Path()), std::nullopt);
+  EXPECT_FALSE(FileExists(folder.Path()));
+  EXPECT_FALSE(DirectoryExists(folder / "missing"));
+}
+
+TEST(ListDirectory, SplitsNamesAndSortsByBytes) {
+  TempFolder folder;
+  for (const char* name : {"b.XML", "a.xml", "Z.txt", "noext", ".hidden", "archive.tar.gz"}) {
+    ASSERT_TRUE(WriteFileAtomic(folder / name, "x"));
+  }
+  ASSERT_TRUE(CreateDirectories(folder / "sub.dir"));
+
+  struct Expected {
+    const char* name;
+    const char* stem;
+    const char* extension;
+    bool isDirectory;
+  };
+  const Expected expected[] = {
+      {".hidden", ".hidden", "", false}, {"Z.txt", "Z", ".txt", false},
+      {"a.xml", "a", ".xml", false},     {"archive.tar.gz", "archive.tar", ".gz", false},
+      {"b.XML", "b", ".XML", false},     {"noext", "noext", "", false},
+      {"sub.dir", "sub", ".dir", true},
+  };
+  std::vector<DirectoryEntry> entries = ListDirectory(folder.Path());
+  ASSERT_EQ(entries.size(), std::size(expected));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(entries[i].name, expected[i].name);
+    EXPECT_EQ(entries[i].stem, expected[i].stem);
+    EXPECT_EQ(entries[i].extension, expected[i].extension);
+    EXPECT_EQ(entries[i].isDirectory, expected[i].isDirectory);
+  }
+  EXPECT_TRUE(ListDirectory(folder / "missing").empty());
+}
+
+TEST(CopyFile, OverwritesOnlyWhenAsked) {
+  TempFolder folder;
+  const auto source = folder / "source.xml";
+  const auto target = folder / "copies" / "target.xml";
+  ASSERT_TRUE(WriteFileAtomic(source, "first"));
+
+  ASSERT_TRUE(CopyFile(source, target, false));
+  EXPECT_EQ(ReadFile(target), "first");
+
+  ASSERT_TRUE(WriteFileAtomic(source, "second"));
+  FileResult refused = CopyFile(source, target, false);
+  EXPECT_FALSE(refused);
+  EXPECT_NE(refused.error.find("already exists"), std::string::npos) << refused.error;
+  EXPECT_EQ(ReadFile(target), "first");
+
+  ASSERT_TRUE(CopyFile(source, target, true));
+  EXPECT_EQ(ReadFile(target), "second");
+
+  EXPECT_FALSE(CopyFile(folder / "missing.xml", target, true));
+  EXPECT_EQ(ReadFile(target), "second");
+}
+
+TEST(CopyFile, FaultDuringCopyKeepsTheOldTarget) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomic(folder / "source", "new"));
+  ASSERT_TRUE(WriteFileAtomic(folder / "target", "old"));
+
+  ScopedWriteFault fault(AlwaysFail);
+  EXPECT_FALSE(CopyFile(folder / "source", folder / "target", true));
+  EXPECT_EQ(ReadFile(folder / "target"), "old");
+  EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"source", "target"}));
+}
+
+}  // namespace
+}  // namespace engine
