@@ -33,8 +33,8 @@ class Behaviour : public Component {
   virtual void OnCollisionExit(const Collision2D& /*collision*/) {}
 
  protected:
-  Behaviour() = default;
-  Behaviour(const Behaviour& other) : Component(other) {}
+  Behaviour() { _asBehaviour = this; }
+  Behaviour(const Behaviour& other) : Component(other) { _asBehaviour = this; }
 
   virtual void OnStart() {}
   virtual void OnUpdate() {}

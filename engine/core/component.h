@@ -13,6 +13,7 @@ namespace engine {
 class WorldObject;
 class World;
 class Transform;
+class Behaviour;
 
 class Component : public EngineObject {
  public:
@@ -46,7 +47,9 @@ class Component : public EngineObject {
  private:
   friend class World;
   friend class WorldObject;
+  friend class Behaviour;
   WorldObject* _owner = nullptr;
+  Behaviour* _asBehaviour = nullptr;  // set by Behaviour's constructors: the world's hot paths skip dynamic_cast
   bool _enabled = true;
   bool _created = false;
   bool _enabledDelivered = false;

@@ -66,7 +66,7 @@ WorldObject& World::Instantiate(const ObjectTemplate& t, Vec3 position, Quat rot
 }
 
 void World::AttachComponent(WorldObject& object, Component& component) {
-  if (auto* b = dynamic_cast<Behaviour*>(&component); b && !b->_registered) {
+  if (Behaviour* b = component._asBehaviour; b && !b->_registered) {
     b->_registered = true;
     _behaviours.push_back(b);
     _pendingStart.push_back(b);
@@ -100,7 +100,7 @@ void World::RefreshActivation(WorldObject& object, bool parentActive) {
     Component& c = *object._components[i];
     RefreshComponent(c);
     if (changed && !active)
-      if (auto* b = dynamic_cast<Behaviour*>(&c)) _routines.StopAll(*b);
+      if (Behaviour* b = c._asBehaviour) _routines.StopAll(*b);
   }
   auto& children = object._transform._children;
   for (size_t i = 0; i < children.size(); ++i) RefreshActivation(*children[i], active);
@@ -145,7 +145,7 @@ void World::DestroyTree(WorldObject& object) {
       c->_enabledDelivered = false;
       c->OnDisabled();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) _routines.StopAll(*b);
+    if (Behaviour* b = c->_asBehaviour) _routines.StopAll(*b);
     if (c->_created) c->OnDestroyed();
     c->_destroyed = true;
   }
@@ -177,7 +177,7 @@ void World::ProcessDestruction() {
       c->_enabledDelivered = false;
       c->OnDisabled();
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) _routines.StopAll(*b);
+    if (Behaviour* b = c->_asBehaviour) _routines.StopAll(*b);
     if (c->_created) c->OnDestroyed();
     c->_destroyed = true;
     _behavioursDirty = true;
