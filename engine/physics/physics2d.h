@@ -1,0 +1,98 @@
+#pragma once
+// The world's 2D physics: one Box2D world under the Rigidbody2D and Collider2D components.
+//
+// Each fixed step (after the behaviours' fixed steps): transforms moved in code and layer changes are
+// applied to the bodies and shapes, the world steps (velocity iterations 8, position 3), the poses of
+// moving bodies are written back into their transforms, and then the trigger and collision reports
+// (enter, stay on every step, exit) go to the behaviours on each collider's object and on its body's
+// object. Nothing of the physics world runs inside a report, so reports may change, move, enable,
+// disable or destroy anything; the changes take effect for casts at once and for contacts at the next
+// step. Units: metres, seconds, degrees.
+//
+// Casts see the world as of the last step plus every change made since (pending moves are applied
+// first). Main thread only.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/layers.h"
+#include "engine/core/math.h"
+#include "engine/core/world_system.h"
+#include "engine/physics/raycast_hit2d.h"
+
+namespace engine {
+
+class World;
+class Collider2D;
+class Rigidbody2D;
+
+class Physics2D : public WorldSystem {
+ public:
+  static constexpr int kVelocityIterations = 8;
+  static constexpr int kPositionIterations = 3;
+
+  explicit Physics2D(World& world);
+  ~Physics2D() override;
+  Physics2D(const Physics2D&) = delete;
+  Physics2D& operator=(const Physics2D&) = delete;
+
+  /// Gravity in m/s², (0, -9.81) by default.
+  Vec2 Gravity() const;
+  void SetGravity(Vec2 gravity);
+
+  // --- casts ---------------------------------------------------------------------------------------
+  /// The first collider along the ray within `distance` metres, on a layer in `layerMask`. A collider
+  /// that contains the origin is hit first (distance 0). Triggers are skipped unless `hitTriggers`.
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, uint32_t layerMask = kAllLayers,
+                       bool hitTriggers = true);
+  /// Every collider along the ray, nearest first (those containing the origin at distance 0).
+  std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kUnlimited,
+                                       uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  /// The first collider on the segment from `from` to `to`.
+  RaycastHit2D Linecast(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  /// A collider that contains the point, or nullptr.
+  Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  /// Colliders overlapping the box of `size` centred at `center`, turned by `angleDegrees`.
+  std::vector<Collider2D*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0,
+                                      uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  /// Colliders overlapping the circle.
+  std::vector<Collider2D*> OverlapCircle(Vec2 center, float radius, uint32_t layerMask = kAllLayers,
+                                         bool hitTriggers = true);
+
+  // --- layer collision matrix ------------------------------------------------------------------------
+  /// Whether colliders on layers a and b pass through each other (symmetric; all collide by default).
+  /// Applies to existing colliders at once.
+  void IgnoreLayerCollision(int a, int b, bool ignore = true);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  /// The layers that collide with `layer`.
+  uint32_t GetLayerCollisionMask(int layer) const;
+
+  /// Applies transforms moved in code and layer changes now (steps and casts do this themselves).
+  void SyncTransforms();
+
+  // --- world system hooks -----------------------------------------------------------------------------
+  void FixedStep(double seconds) override;
+
+  static constexpr float kUnlimited = 1e30f;
+
+ private:
+  friend class Collider2D;
+  friend class Rigidbody2D;
+  struct Impl;
+
+  // Called by the components (never during a step).
+  void ColliderEnabled(Collider2D& c);
+  void ColliderDisabled(Collider2D& c);
+  void ColliderChanged(Collider2D& c);
+  void BodyEnabled(Rigidbody2D& b);
+  void BodyDisabled(Rigidbody2D& b);
+  void BodyChanged(Rigidbody2D& b);
+
+  World& _world;
+  std::unique_ptr<Impl> _impl;
+};
+
+}  // namespace engine
