@@ -1,0 +1,37 @@
+#pragma once
+// A flip-book: shows the sprites of `spriteArr` one after another on the object's sprite renderer,
+// 0.03 s and one frame apart. Looping animations start at a random frame so that copies are out of step.
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/core/routine.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+
+class Meko_SpriteAnimator : public engine::Behaviour {
+ public:
+  /// Seconds between two frames of the flip-book (one more drawn frame is added after it).
+  static constexpr double kFrameSeconds = 0.03;
+
+  std::vector<engine::Sprite> spriteArr;
+  bool isLoop = true;
+  /// True while a flip-book routine runs; clearing it ends the routine at its next turn.
+  bool isPlaying = false;
+  /// Index of the next sprite to show (after a non-looping run: the last one shown).
+  int currFrame = 0;
+  /// The renderer drawn on, found when enabled.
+  engine::Handle<engine::SpriteRenderer> _mySprRenderer;
+
+  Meko_SpriteAnimator() = default;
+  /// Copies the configuration (sprites, looping); playback state starts fresh.
+  Meko_SpriteAnimator(const Meko_SpriteAnimator& other);
+
+  /// The flip-book on the sprite renderer; started by the enable hook.
+  engine::Routine PlayAnimationSpr();
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+};
