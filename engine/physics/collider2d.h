@@ -58,8 +58,15 @@ class Collider2D : public Component {
 
  private:
   friend class Physics2D;
-  friend struct PhysicsWorldAccess;
+  friend class ShapeBuilder;
   friend void RegisterPhysicsComponents();
+
+  /// Where the object's local xy plane sat in its body's frame when the shape was built.
+  struct ShapeFrame {
+    Vec2 origin{0, 0};
+    Vec2 ex{1, 0};
+    Vec2 ey{0, 1};
+  };
 
   Vec2 _offset{0, 0};
   bool _isTrigger = false;
@@ -72,7 +79,7 @@ class Collider2D : public Component {
   b2Fixture* _fixture = nullptr;
   int _registryIndex = -1;
   int _layer = 0;
-  Vec2 _builtScale{1, 1};
+  ShapeFrame _builtPose;
 };
 
 }  // namespace engine

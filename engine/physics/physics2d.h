@@ -22,6 +22,8 @@
 #include "engine/core/world_system.h"
 #include "engine/physics/raycast_hit2d.h"
 
+class b2Shape;
+
 namespace engine {
 
 class World;
@@ -81,8 +83,11 @@ class Physics2D : public WorldSystem {
  private:
   friend class Collider2D;
   friend class Rigidbody2D;
-  struct Impl;
 
+ public:
+  struct Impl;  // internal (physics_impl.h)
+
+ private:
   // Called by the components (never during a step).
   void ColliderEnabled(Collider2D& c);
   void ColliderDisabled(Collider2D& c);
@@ -90,6 +95,19 @@ class Physics2D : public WorldSystem {
   void BodyEnabled(Rigidbody2D& b);
   void BodyDisabled(Rigidbody2D& b);
   void BodyChanged(Rigidbody2D& b);
+  void QueueMove(Rigidbody2D& b);
+
+  void Teleport(Rigidbody2D& b);
+  void AddFixture(Collider2D& c);
+  void RemoveFixture(Collider2D& c);
+  void RebuildCollider(Collider2D& c);
+  void ApplyMoveTargets(float dt);
+  void FinishMoveTargets();
+  void WriteBackPoses();
+  void OverlapNonDynamicTriggers();
+  std::vector<RaycastHit2D> CastRay(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                    bool hitTriggers, bool all);
+  std::vector<Collider2D*> OverlapShape(const b2Shape& shape, uint32_t layerMask, bool hitTriggers);
 
   World& _world;
   std::unique_ptr<Impl> _impl;

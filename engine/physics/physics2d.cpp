@@ -1,0 +1,393 @@
+#include "engine/physics/physics2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics_impl.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/physics/shape_builder.h"
+
+namespace engine {
+
+float PlanarAngle(const Quat& q) {
+  const Vec3 x = q * Vec3(1, 0, 0);
+  return std::atan2(x.y, x.x);
+}
+
+// --- the Box2D world ----------------------------------------------------------------------------------
+
+Physics2D::Impl::Impl(Physics2D& o) : owner(o), world(b2Vec2(0.0f, -9.81f)) {
+  layerMasks.fill(kAllLayers);
+  world.SetContactListener(this);
+  world.SetContactFilter(this);
+  b2BodyDef def;
+  def.type = b2_staticBody;
+  staticBody = world.CreateBody(&def);
+}
+
+Physics2D::Impl::~Impl() {
+  // The world goes with its bodies; make sure no callback reaches the tracker on the way.
+  world.SetContactListener(nullptr);
+}
+
+void Physics2D::Impl::BeginContact(b2Contact* contact) {
+  contacts.Begin(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), contact);
+}
+
+void Physics2D::Impl::EndContact(b2Contact* contact) {
+  contacts.End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+}
+
+bool Physics2D::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+  return LayersCollide(ColliderOf(a)->_layer, ColliderOf(b)->_layer);
+}
+
+bool Physics2D::Impl::PassesQuery(const b2Fixture* f, uint32_t layerMask, bool hitTriggers) const {
+  if (!hitTriggers && f->IsSensor()) return false;
+  return (layerMask >> ColliderOf(f)->_layer) & 1u;
+}
+
+Physics2D::Physics2D(World& world) : _world(world), _impl(std::make_unique<Impl>(*this)) {}
+
+Physics2D::~Physics2D() = default;
+
+Vec2 Physics2D::Gravity() const { return FromB2(_impl->world.GetGravity()); }
+void Physics2D::SetGravity(Vec2 gravity) { _impl->world.SetGravity(ToB2(gravity)); }
+
+// --- layer matrix -------------------------------------------------------------------------------------
+
+static bool ValidLayer(int layer) { return layer >= 0 && layer < LayerTable::kCount; }
+
+void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (!ValidLayer(a) || !ValidLayer(b)) {
+    log::Error("IgnoreLayerCollision: layers {} and {} must be in 0..31", a, b);
+    return;
+  }
+  auto set = [&](int x, int y) {
+    uint32_t& m = _impl->layerMasks[static_cast<size_t>(x)];
+    m = ignore ? (m & ~(1u << y)) : (m | (1u << y));
+  };
+  set(a, b);
+  set(b, a);
+  for (Collider2D* c : _impl->colliders)
+    if (c->_fixture && (c->_layer == a || c->_layer == b)) c->_fixture->Refilter();
+}
+
+bool Physics2D::GetIgnoreLayerCollision(int a, int b) const {
+  if (!ValidLayer(a) || !ValidLayer(b)) return false;
+  return !_impl->LayersCollide(a, b);
+}
+
+uint32_t Physics2D::GetLayerCollisionMask(int layer) const {
+  return ValidLayer(layer) ? _impl->layerMasks[static_cast<size_t>(layer)] : 0u;
+}
+
+// --- bodies -------------------------------------------------------------------------------------------
+
+namespace {
+
+b2BodyType ToB2(RigidbodyType2D t) {
+  switch (t) {
+    case RigidbodyType2D::Kinematic:
+      return b2_kinematicBody;
+    case RigidbodyType2D::Static:
+      return b2_staticBody;
+    case RigidbodyType2D::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+// Box2D spreads mass by area (density 1); scale it so the body weighs what was asked.
+void ApplyMass(b2Body& body, float mass) {
+  if (body.GetType() != b2_dynamicBody) return;
+  body.ResetMassData();
+  b2MassData md;
+  body.GetMassData(&md);
+  const float c2 = b2Dot(md.center, md.center);
+  const float scale = md.mass > 0 ? mass / md.mass : 1.0f;
+  const float centralI = std::max(0.0f, md.I - md.mass * c2);
+  md.I = centralI * scale + mass * c2;
+  md.mass = mass;
+  body.SetMassData(&md);
+}
+
+// The nearest body with a live physics body on the collider's object or its parents.
+Rigidbody2D* ResolveBody(const Collider2D& c) {
+  for (const WorldObject* o = &c.Owner(); o; o = o->transform().Parent())
+    for (const auto& comp : o->Components())
+      if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && !b->IsDestroyed() && b->IsActiveAndEnabled())
+        return b;
+  return nullptr;
+}
+
+}  // namespace
+
+void Physics2D::BodyEnabled(Rigidbody2D& b) {
+  if (b._b2) return;
+  const Transform& t = b.transform();
+  b2BodyDef def;
+  def.type = ToB2(b._bodyType);
+  def.position = ToB2(Vec2(t.Position()));
+  def.angle = PlanarAngle(t.Rotation());
+  def.linearVelocity = ToB2(b._velocity);
+  def.angularVelocity = b._angularVelocity * kDegToRad;
+  def.gravityScale = b._gravityScale;
+  def.fixedRotation = b._freezeRotation;
+  def.linearDamping = b._linearDamping;
+  def.angularDamping = b._angularDamping;
+  def.enabled = b._simulated;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+  b._b2 = _impl->world.CreateBody(&def);
+  b._physics = this;
+  b._writtenAngle = def.angle;
+  _world.AddTransformWatcher(b.Owner());
+  ApplyMass(*b._b2, b._mass);
+  // Colliders below that belonged to a farther body (or to the static geometry) now belong here.
+  for (Collider2D* c : b.Owner().GetComponentsInChildren<Collider2D>(true))
+    if (c->_registryIndex >= 0 && ResolveBody(*c) != c->_body) RebuildCollider(*c);
+}
+
+void Physics2D::BodyDisabled(Rigidbody2D& b) {
+  if (!b._b2) return;
+  std::vector<Collider2D*> orphans = b._colliders;
+  for (Collider2D* c : orphans) RemoveFixture(*c);
+  std::erase(_impl->movers, &b);
+  b._hasMoveTarget = b._hasRotationTarget = false;
+  b._velocity = FromB2(b._b2->GetLinearVelocity());
+  b._angularVelocity = b._b2->GetAngularVelocity() * kRadToDeg;
+  _impl->world.DestroyBody(b._b2);
+  b._b2 = nullptr;
+  _world.RemoveTransformWatcher(b.Owner());
+  for (Collider2D* c : orphans)
+    if (!c->IsDestroyed() && c->IsActiveAndEnabled()) AddFixture(*c);
+}
+
+void Physics2D::BodyChanged(Rigidbody2D& b) {
+  if (!b._b2) return;
+  b2Body& body = *b._b2;
+  if (body.GetType() != ToB2(b._bodyType)) body.SetType(ToB2(b._bodyType));
+  body.SetGravityScale(b._gravityScale);
+  body.SetFixedRotation(b._freezeRotation);
+  body.SetLinearDamping(b._linearDamping);
+  body.SetAngularDamping(b._angularDamping);
+  if (body.IsEnabled() != b._simulated) body.SetEnabled(b._simulated);
+  ApplyMass(body, b._mass);
+}
+
+void Physics2D::QueueMove(Rigidbody2D& b) {
+  if (std::find(_impl->movers.begin(), _impl->movers.end(), &b) == _impl->movers.end()) _impl->movers.push_back(&b);
+}
+
+void Physics2D::Teleport(Rigidbody2D& b) {
+  const Transform& t = b.transform();
+  const float angle = PlanarAngle(t.Rotation());
+  b._b2->SetTransform(ToB2(Vec2(t.Position())), angle);
+  b._b2->SetAwake(true);
+  b._writtenAngle = angle;
+}
+
+// --- colliders ----------------------------------------------------------------------------------------
+
+void Physics2D::ColliderEnabled(Collider2D& c) {
+  if (c._registryIndex >= 0) return;
+  c._physics = this;
+  c._registryIndex = static_cast<int>(_impl->colliders.size());
+  _impl->colliders.push_back(&c);
+  _world.AddTransformWatcher(c.Owner());
+  AddFixture(c);
+}
+
+void Physics2D::ColliderDisabled(Collider2D& c) {
+  if (c._registryIndex < 0) return;
+  RemoveFixture(c);
+  auto& all = _impl->colliders;
+  const auto index = static_cast<size_t>(c._registryIndex);
+  all[index] = all.back();
+  all[index]->_registryIndex = c._registryIndex;
+  all.pop_back();
+  c._registryIndex = -1;
+  _world.RemoveTransformWatcher(c.Owner());
+}
+
+void Physics2D::ColliderChanged(Collider2D& c) {
+  if (c._registryIndex >= 0) RebuildCollider(c);
+}
+
+void Physics2D::AddFixture(Collider2D& c) {
+  Rigidbody2D* body = ResolveBody(c);
+  b2Body* b2 = body ? body->_b2 : _impl->staticBody;
+  const WorldObject* bodyObject = body ? &body->Owner() : nullptr;
+  c._layer = c.Owner().Layer();
+  c._builtPose = ShapeBuilder::RelativeFrame(c, bodyObject);
+  ShapeBuilder shape;
+  if (!shape.Build(c, c._builtPose)) {
+    log::Warning("Collider of {} has no area; it takes no part in the physics", c.Owner().Name());
+    c._body = body;
+    if (body) body->_colliders.push_back(&c);
+    return;
+  }
+  b2FixtureDef def;
+  def.shape = shape.Shape();
+  def.density = 1.0f;
+  def.friction = c._friction;
+  def.restitution = c._bounciness;
+  def.isSensor = c._isTrigger;
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
+  c._fixture = b2->CreateFixture(&def);
+  c._body = body;
+  if (body) {
+    body->_colliders.push_back(&c);
+    ApplyMass(*b2, body->_mass);
+  }
+}
+
+void Physics2D::RemoveFixture(Collider2D& c) {
+  Rigidbody2D* body = c._body;
+  if (c._fixture) {
+    // Box2D ends the fixture's contacts right here; the tracker reports the exits after the next step.
+    _impl->contacts.KeepUntilDelivered(c);
+    c._fixture->GetBody()->DestroyFixture(c._fixture);
+    c._fixture = nullptr;
+  }
+  c._body = nullptr;
+  if (body) {
+    std::erase(body->_colliders, &c);
+    if (body->_b2) ApplyMass(*body->_b2, body->_mass);
+  }
+}
+
+void Physics2D::RebuildCollider(Collider2D& c) {
+  RemoveFixture(c);
+  AddFixture(c);
+}
+
+// --- transforms moved in code -------------------------------------------------------------------------
+
+void Physics2D::SyncTransforms() {
+  std::vector<WorldObject*> moved = _world.TakeMovedObjects();
+  if (moved.empty()) return;
+  // Bodies first, so colliders measure themselves against where their body now is.
+  for (WorldObject* o : moved) {
+    if (o->IsDestroyed()) continue;
+    if (auto* b = o->GetComponent<Rigidbody2D>(); b && b->_b2) Teleport(*b);
+  }
+  for (WorldObject* o : moved) {
+    if (o->IsDestroyed()) continue;
+    for (Collider2D* c : o->GetComponents<Collider2D>()) {
+      if (c->_registryIndex < 0) continue;
+      Rigidbody2D* body = ResolveBody(*c);
+      if (body != c->_body || !ShapeBuilder::SameFrame(c->_builtPose, ShapeBuilder::RelativeFrame(*c, body ? &body->Owner() : nullptr))) {
+        RebuildCollider(*c);
+      } else if (c->_layer != o->Layer()) {
+        c->_layer = o->Layer();
+        if (c->_fixture) c->_fixture->Refilter();
+      }
+    }
+  }
+}
+
+// --- the step -----------------------------------------------------------------------------------------
+
+void Physics2D::ApplyMoveTargets(float dt) {
+  auto& states = _impl->moverStates;
+  states.clear();
+  for (Rigidbody2D* b : _impl->movers) {
+    b2Body& body = *b->_b2;
+    const b2Vec2 target = b->_hasMoveTarget ? ToB2(b->_moveTarget) : body.GetPosition();
+    const float angle = b->_hasRotationTarget ? b->_rotationTarget * kDegToRad : body.GetAngle();
+    if (body.GetType() != b2_kinematicBody) {
+      body.SetTransform(target, angle);
+      body.SetAwake(true);
+      b->_hasMoveTarget = b->_hasRotationTarget = false;
+      continue;
+    }
+    // Kinematic bodies travel to the target during the step, so they push what is in the way; their
+    // own velocity comes back afterwards.
+    states.push_back({b, body.GetLinearVelocity(), body.GetAngularVelocity()});
+    body.SetLinearVelocity((1.0f / dt) * (target - body.GetPosition()));
+    body.SetAngularVelocity((angle - body.GetAngle()) / dt);
+    body.SetAwake(true);
+  }
+  _impl->movers.clear();
+}
+
+void Physics2D::FinishMoveTargets() {
+  for (const Impl::MoverState& s : _impl->moverStates) {
+    Rigidbody2D& b = *s.body;
+    if (!b._b2) continue;
+    b2Body& body = *b._b2;
+    const b2Vec2 target = b._hasMoveTarget ? ToB2(b._moveTarget) : body.GetPosition();
+    const float angle = b._hasRotationTarget ? b._rotationTarget * kDegToRad : body.GetAngle();
+    body.SetTransform(target, angle);
+    body.SetLinearVelocity(s.velocity);
+    body.SetAngularVelocity(s.angularVelocity);
+    b._hasMoveTarget = b._hasRotationTarget = false;
+  }
+  _impl->moverStates.clear();
+}
+
+void Physics2D::WriteBackPoses() {
+  for (b2Body* body = _impl->world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
+    Rigidbody2D* b = BodyOf(body);
+    if (!b) continue;
+    Transform& t = b->transform();
+    const b2Vec2 p = body->GetPosition();
+    const float angle = body->GetAngle();
+    Quat rotation = t.Rotation();
+    // Turn by what the physics turned, so rotations out of the plane (a mirrored sprite) survive.
+    if (angle != b->_writtenAngle) rotation = glm::angleAxis(angle - b->_writtenAngle, Vec3(0, 0, 1)) * rotation;
+    b->_writtenAngle = angle;
+    t.SetPoseFromPhysics(Vec3(p.x, p.y, t.Position().z), rotation);
+  }
+}
+
+void Physics2D::OverlapNonDynamicTriggers() {
+  // Box2D only pairs fixtures when one body is dynamic. Triggers on kinematic bodies must still sense
+  // static and kinematic colliders (editor footprints), so look those pairs up here.
+  ContactTracker& tracker = _impl->contacts;
+  tracker.ClearOverlapMarks();
+  struct Query : b2QueryCallback {
+    Impl* impl;
+    b2Fixture* fixture;
+    bool ReportFixture(b2Fixture* other) override {
+      b2Body* ob = other->GetBody();
+      b2Body* fb = fixture->GetBody();
+      if (ob == fb || ob->GetType() == b2_dynamicBody) return true;
+      if (!fixture->IsSensor() && !other->IsSensor()) return true;
+      // A pair of two kinematic bodies is found from both sides; take it once.
+      if (ob->GetType() == b2_kinematicBody && ob < fb) return true;
+      Collider2D* a = ColliderOf(fixture);
+      Collider2D* b = ColliderOf(other);
+      if (!impl->LayersCollide(a->_layer, b->_layer)) return true;
+      if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fb->GetTransform(), ob->GetTransform()))
+        impl->contacts.MarkOverlap(a, b);
+      return true;
+    }
+  } query;
+  query.impl = _impl.get();
+  for (b2Body* body = _impl->world.GetBodyList(); body; body = body->GetNext()) {
+    if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      query.fixture = f;
+      _impl->world.QueryAABB(&query, f->GetAABB(0));
+    }
+  }
+}
+
+void Physics2D::FixedStep(double seconds) {
+  const auto dt = static_cast<float>(seconds);
+  SyncTransforms();
+  ApplyMoveTargets(dt);
+  _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+  FinishMoveTargets();
+  WriteBackPoses();
+  OverlapNonDynamicTriggers();
+  _impl->contacts.Deliver();
+}
+
+}  // namespace engine

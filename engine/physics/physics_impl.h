@@ -1,0 +1,55 @@
+#pragma once
+// Internal to engine/physics: the Box2D world behind Physics2D and the helpers its files share.
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/physics2d.h"
+
+namespace engine {
+
+class Transform;
+
+inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+/// The 2D angle (radians) of a rotation: where it turns the x axis, seen in the xy plane.
+float PlanarAngle(const Quat& q);
+
+inline Collider2D* ColliderOf(const b2Fixture* f) {
+  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+inline Rigidbody2D* BodyOf(const b2Body* b) {
+  return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+
+struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
+  explicit Impl(Physics2D& owner);
+  ~Impl() override;
+
+  void BeginContact(b2Contact* contact) override;
+  void EndContact(b2Contact* contact) override;
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+
+  bool LayersCollide(int a, int b) const { return (layerMasks[static_cast<size_t>(a)] >> b) & 1u; }
+  bool PassesQuery(const b2Fixture* f, uint32_t layerMask, bool hitTriggers) const;
+
+  Physics2D& owner;
+  b2World world;
+  b2Body* staticBody = nullptr;  // the one body of every collider without a Rigidbody2D
+  ContactTracker contacts;
+  std::array<uint32_t, 32> layerMasks;
+  std::vector<Collider2D*> colliders;  // every enabled collider (for rare passes over all of them)
+  std::vector<Rigidbody2D*> movers;    // bodies with a MovePosition/MoveRotation pending
+  struct MoverState {
+    Rigidbody2D* body;
+    b2Vec2 velocity;
+    float angularVelocity;
+  };
+  std::vector<MoverState> moverStates;  // reused every step
+};
+
+}  // namespace engine

@@ -1,0 +1,208 @@
+// Casts and overlap queries of Physics2D.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/physics_impl.h"
+
+namespace engine {
+
+namespace {
+
+// Box2D's ray code squares lengths; keep casts well inside float range.
+constexpr float kMaxCastLength = 1e5f;
+
+struct PointQuery : b2QueryCallback {
+  const Physics2D::Impl* impl;
+  b2Vec2 point;
+  uint32_t mask;
+  bool hitTriggers;
+  bool firstOnly;
+  std::vector<b2Fixture*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (!impl->PassesQuery(f, mask, hitTriggers) || !f->TestPoint(point)) return true;
+    found.push_back(f);
+    return !firstOnly;
+  }
+};
+
+struct ShapeQuery : b2QueryCallback {
+  const Physics2D::Impl* impl;
+  const b2Shape* shape;
+  b2Transform xf;
+  uint32_t mask;
+  bool hitTriggers;
+  std::vector<Collider2D*> found;
+  bool ReportFixture(b2Fixture* f) override {
+    if (impl->PassesQuery(f, mask, hitTriggers) &&
+        b2TestOverlap(shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform()))
+      found.push_back(ColliderOf(f));
+    return true;
+  }
+};
+
+struct RayQuery : b2RayCastCallback {
+  const Physics2D::Impl* impl;
+  uint32_t mask;
+  bool hitTriggers;
+  bool all;
+  const std::vector<b2Fixture*>* skip;
+  struct Hit {
+    b2Fixture* fixture;
+    b2Vec2 point, normal;
+    float fraction;
+  };
+  std::vector<Hit> hits;
+  float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+    if (!impl->PassesQuery(f, mask, hitTriggers)) return -1.0f;
+    if (std::find(skip->begin(), skip->end(), f) != skip->end()) return -1.0f;
+    if (all) {
+      hits.push_back({f, point, normal, fraction});
+      return 1.0f;
+    }
+    hits.assign(1, {f, point, normal, fraction});
+    return fraction;
+  }
+};
+
+b2AABB PointBox(b2Vec2 p) {
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(1e-4f, 1e-4f);
+  box.upperBound = p + b2Vec2(1e-4f, 1e-4f);
+  return box;
+}
+
+RaycastHit2D MakeHit(b2Fixture* f, Vec2 point, Vec2 normal, float distance, float length) {
+  RaycastHit2D h;
+  h.collider = ColliderOf(f);
+  h.rigidbody = h.collider->AttachedRigidbody();
+  h.point = point;
+  h.normal = normal;
+  h.distance = distance;
+  h.fraction = length > 0 ? distance / length : 0;
+  return h;
+}
+
+}  // namespace
+
+// Box2D does not report a shape a ray starts in, yet callers need it (a probe from inside a block hits
+// that block), so the colliders containing the origin are found first and count as hits at distance 0.
+std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                             bool hitTriggers, bool all) {
+  SyncTransforms();
+  std::vector<RaycastHit2D> out;
+  const float dirLength = glm::length(direction);
+  if (!(dirLength > 0) || !(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return out;
+  const Vec2 dir = direction / dirLength;
+  const float length = std::min(distance, kMaxCastLength);
+
+  PointQuery inside;
+  inside.impl = _impl.get();
+  inside.point = ToB2(origin);
+  inside.mask = layerMask;
+  inside.hitTriggers = hitTriggers;
+  inside.firstOnly = !all;
+  _impl->world.QueryAABB(&inside, PointBox(inside.point));
+  for (b2Fixture* f : inside.found) out.push_back(MakeHit(f, origin, -dir, 0, length));
+  if (!all && !out.empty()) return out;
+  if (length <= 0) return out;
+
+  RayQuery ray;
+  ray.impl = _impl.get();
+  ray.mask = layerMask;
+  ray.hitTriggers = hitTriggers;
+  ray.all = all;
+  ray.skip = &inside.found;
+  _impl->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
+  for (const RayQuery::Hit& h : ray.hits)
+    out.push_back(MakeHit(h.fixture, FromB2(h.point), FromB2(h.normal), h.fraction * length, length));
+  std::stable_sort(out.begin(), out.end(),
+                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  return out;
+}
+
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, bool hitTriggers) {
+  std::vector<RaycastHit2D> hits = CastRay(origin, direction, distance, layerMask, hitTriggers, false);
+  return hits.empty() ? RaycastHit2D{} : hits.front();
+}
+
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                                bool hitTriggers) {
+  return CastRay(origin, direction, distance, layerMask, hitTriggers, true);
+}
+
+RaycastHit2D Physics2D::Linecast(Vec2 from, Vec2 to, uint32_t layerMask, bool hitTriggers) {
+  const Vec2 d = to - from;
+  const float length = glm::length(d);
+  if (length == 0) {
+    Collider2D* c = OverlapPoint(from, layerMask, hitTriggers);
+    if (!c) return {};
+    RaycastHit2D h;
+    h.collider = c;
+    h.rigidbody = c->AttachedRigidbody();
+    h.point = from;
+    return h;
+  }
+  return Raycast(from, d, length, layerMask, hitTriggers);
+}
+
+Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, bool hitTriggers) {
+  SyncTransforms();
+  PointQuery q;
+  q.impl = _impl.get();
+  q.point = ToB2(point);
+  q.mask = layerMask;
+  q.hitTriggers = hitTriggers;
+  q.firstOnly = true;
+  _impl->world.QueryAABB(&q, PointBox(q.point));
+  return q.found.empty() ? nullptr : ColliderOf(q.found.front());
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMask, bool hitTriggers) {
+  SyncTransforms();
+  PointQuery q;
+  q.impl = _impl.get();
+  q.point = ToB2(point);
+  q.mask = layerMask;
+  q.hitTriggers = hitTriggers;
+  q.firstOnly = false;
+  _impl->world.QueryAABB(&q, PointBox(q.point));
+  std::vector<Collider2D*> out;
+  for (b2Fixture* f : q.found) out.push_back(ColliderOf(f));
+  return out;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapShape(const b2Shape& shape, uint32_t layerMask, bool hitTriggers) {
+  SyncTransforms();
+  ShapeQuery q;
+  q.impl = _impl.get();
+  q.shape = &shape;
+  q.xf.SetIdentity();
+  q.mask = layerMask;
+  q.hitTriggers = hitTriggers;
+  b2AABB box;
+  shape.ComputeAABB(&box, q.xf, 0);
+  _impl->world.QueryAABB(&q, box);
+  return q.found;
+}
+
+std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, uint32_t layerMask,
+                                               bool hitTriggers) {
+  const Vec2 h = glm::abs(size) * 0.5f;
+  if (!(h.x > 0) || !(h.y > 0)) return {};
+  b2PolygonShape box;
+  box.SetAsBox(h.x, h.y, ToB2(center), angleDegrees * kDegToRad);
+  return OverlapShape(box, layerMask, hitTriggers);
+}
+
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, bool hitTriggers) {
+  if (!(radius > 0)) return {};
+  b2CircleShape circle;
+  circle.m_p = ToB2(center);
+  circle.m_radius = radius;
+  return OverlapShape(circle, layerMask, hitTriggers);
+}
+
+}  // namespace engine

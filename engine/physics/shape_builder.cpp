@@ -1,0 +1,103 @@
+#include "engine/physics/shape_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/world_object.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics_impl.h"
+#include "engine/physics/polygon_collider2d.h"
+
+namespace engine {
+
+namespace {
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Convex hull, counter-clockwise, with points closer than Box2D's weld distance merged, so that
+// b2PolygonShape::Set never meets the degenerate input it asserts on.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
+  std::sort(pts.begin(), pts.end(), [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  std::vector<Vec2> hull(pts.size() * 2);
+  size_t k = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  for (size_t i = pts.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+    hull[k++] = pts[i];
+  }
+  hull.resize(k > 0 ? k - 1 : 0);
+  constexpr float kWeld = 2.0f * b2_linearSlop;
+  std::vector<Vec2> welded;
+  for (Vec2 p : hull)
+    if (std::none_of(welded.begin(), welded.end(), [&](Vec2 q) { return glm::distance(p, q) < kWeld; }))
+      welded.push_back(p);
+  return welded;
+}
+
+float Area(const std::vector<Vec2>& poly) {
+  float a = 0;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
+    a += p.x * q.y - q.x * p.y;
+  }
+  return 0.5f * a;
+}
+
+bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f; }
+
+Vec2 Map(const ShapeBuilder::Frame& f, Vec2 local) { return f.origin + local.x * f.ex + local.y * f.ey; }
+
+}  // namespace
+
+ShapeBuilder::Frame ShapeBuilder::RelativeFrame(const Collider2D& c, const WorldObject* bodyObject) {
+  const Transform& t = c.Owner().transform();
+  Vec2 bodyPos(0, 0);
+  float bodyAngle = 0;
+  if (bodyObject) {
+    bodyPos = Vec2(bodyObject->transform().Position());
+    bodyAngle = PlanarAngle(bodyObject->transform().Rotation());
+  }
+  const float cs = std::cos(-bodyAngle), sn = std::sin(-bodyAngle);
+  auto toBody = [&](Vec3 w) {
+    const Vec2 d = Vec2(w) - bodyPos;
+    return Vec2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
+  };
+  Frame f;
+  f.origin = toBody(t.TransformPoint(Vec3(0, 0, 0)));
+  f.ex = toBody(t.TransformPoint(Vec3(1, 0, 0))) - f.origin;
+  f.ey = toBody(t.TransformPoint(Vec3(0, 1, 0))) - f.origin;
+  return f;
+}
+
+bool ShapeBuilder::SameFrame(const Frame& a, const Frame& b) {
+  return Near(a.origin, b.origin) && Near(a.ex, b.ex) && Near(a.ey, b.ey);
+}
+
+bool ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
+  _shape = nullptr;
+  if (c.ShapeKind() == Collider2D::Kind::Circle) {
+    const auto& circle = static_cast<const CircleCollider2D&>(c);
+    const float scale = std::max(glm::length(frame.ex), glm::length(frame.ey));
+    _circle.m_p = ToB2(Map(frame, c.Offset()));
+    _circle.m_radius = circle.Radius() * scale;
+    if (_circle.m_radius < b2_linearSlop) return false;
+    _shape = &_circle;
+    return true;
+  }
+  std::vector<Vec2> pts;
+  for (Vec2 p : c.LocalOutline()) pts.push_back(Map(frame, p + c.Offset()));
+  std::vector<Vec2> hull = ConvexHull(std::move(pts));
+  if (hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) hull.resize(b2_maxPolygonVertices);
+  if (hull.size() < 3 || Area(hull) < 1e-5f) return false;
+  b2Vec2 v[b2_maxPolygonVertices];
+  for (size_t i = 0; i < hull.size(); ++i) v[i] = ToB2(hull[i]);
+  _polygon.Set(v, static_cast<int32>(hull.size()));
+  _shape = &_polygon;
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Internal to engine/physics: turns a collider's geometry into a Box2D shape in its body's frame.
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/collider2d.h"
+
+namespace engine {
+
+class WorldObject;
+
+class ShapeBuilder {
+ public:
+  using Frame = Collider2D::ShapeFrame;
+
+  /// Where the collider's object-local xy plane lies in the body object's frame (or in the world when
+  /// `bodyObject` is null): translation, rotation, scale and mirroring in one affine map.
+  static Frame RelativeFrame(const Collider2D& c, const WorldObject* bodyObject);
+  static bool SameFrame(const Frame& a, const Frame& b);
+
+  /// Builds the shape; false when it would have no area (nothing to add to the physics).
+  bool Build(const Collider2D& c, const Frame& frame);
+  const b2Shape* Shape() const { return _shape; }
+
+ private:
+  b2PolygonShape _polygon;
+  b2CircleShape _circle;
+  const b2Shape* _shape = nullptr;
+};
+
+}  // namespace engine
