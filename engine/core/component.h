@@ -28,6 +28,8 @@ class Component : public EngineObject {
   void SetEnabled(bool enabled);
   /// Enabled, and its object active in the hierarchy.
   bool IsActiveAndEnabled() const;
+  /// This component as a behaviour, or nullptr (lets systems deliver hooks without dynamic_cast).
+  Behaviour* AsBehaviour() const { return _asBehaviour; }
 
  protected:
   Component() = default;

@@ -113,12 +113,24 @@ class World {
     return it == _systemsByType.end() ? nullptr : static_cast<S*>(it->second);
   }
 
+  // --- per-world slots -------------------------------------------------------------------------------
+  /// The world's one value of type V, value-initialised on first request and destroyed with the world.
+  /// For per-world bookkeeping (such as a class's remembered single instance), so that two worlds in one
+  /// process never share it.
+  template <class V>
+  V& Slot() {
+    std::shared_ptr<void>& p = _slots[typeid(V)];
+    if (!p) p = std::make_shared<V>();
+    return *static_cast<V*>(p.get());
+  }
+
   void SetResources(ResourceStore* store) { _resources = store; }
   /// The resource store templates are loaded from; nullptr when none was set.
   ResourceStore* Resources() const { return _resources; }
 
-  /// Objects whose transform (or a parent's) was changed in code since the last call, among the objects
-  /// that have transform watchers (colliders and bodies add one). Physics reads this before each step.
+  /// Objects whose transform (or a parent's) was changed in code, or whose layer changed, since the last
+  /// call, among the objects that have transform watchers (colliders and bodies add one). Physics reads
+  /// this before each step.
   std::vector<WorldObject*> TakeMovedObjects();
   void AddTransformWatcher(WorldObject& object) { ++object._transformWatchers; }
   void RemoveTransformWatcher(WorldObject& object) { --object._transformWatchers; }
@@ -157,6 +169,7 @@ class World {
   std::vector<WorldObject*> _moved;
   std::vector<std::unique_ptr<WorldSystem>> _systems;
   std::map<std::type_index, WorldSystem*> _systemsByType;
+  std::map<std::type_index, std::shared_ptr<void>> _slots;
   ResourceStore* _resources = nullptr;
   const SceneRegistry* _scenes = nullptr;
   std::string _sceneName;

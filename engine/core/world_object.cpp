@@ -14,7 +14,9 @@ void WorldObject::SetLayer(int layer) {
     log::Error("Layer {} of {} is out of range 0..31", layer, _name);
     return;
   }
+  if (layer == _layer) return;
   _layer = layer;
+  _world->NoteMoved(*this);  // physics re-reads the layer of watched objects with their pose
 }
 
 void WorldObject::SetActive(bool active) {
