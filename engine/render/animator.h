@@ -61,15 +61,14 @@ struct FieldCodec<AnimatorParameters> {
 
 class Animator : public Behaviour {
  public:
-  /// Declared parameters with their starting values (configuration).
+  /// The declared parameters and their current values (a template gives the starting values).
   AnimatorParameters parameters;
   std::vector<AnimatorState> states;
   /// Advance with unscaled time (animations that play while the game is paused).
   bool unscaledTime = false;
 
   Animator() = default;
-  /// Copies configuration; the copy starts from the declared parameter values.
-  Animator(const Animator& other);
+  Animator(const Animator&) = default;
 
   bool HasParameter(std::string_view name) const;
   /// Setting an undeclared parameter, or one of the other kind, is ignored with a warning.
@@ -85,15 +84,14 @@ class Animator : public Behaviour {
   void Evaluate(double deltaSeconds);
 
  protected:
-  void OnCreated() override;
   void OnUpdate() override;
 
  private:
   bool Holds(const AnimatorState& state) const;
   void Show(const Sprite& sprite);
 
-  AnimatorParameters _values;
   int _current = -1;
+  int _shownFrame = -1;
   double _stateTime = 0;
   Handle<SpriteRenderer> _renderer;
 };

@@ -15,14 +15,12 @@ class Camera : public Component {
   /// Half the view height in world units.
   float orthographicSize = 5;
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
-  /// Among several enabled cameras the one with the highest depth draws (ties: the first made).
-  float depth = 0;
 
   Camera() = default;
   Camera(const Camera&) = default;
 
-  /// The world's main camera: the first enabled camera on an active object tagged "MainCamera", else the
-  /// first enabled camera, else nullptr.
+  /// The world's main camera, the one the render system draws with: the first enabled camera (in the order
+  /// they became enabled) on an object tagged "MainCamera", else the first enabled camera, else nullptr.
   static Camera* Main(World& world);
 
   /// Output size in pixels (from the world's render backend).

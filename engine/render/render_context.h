@@ -27,7 +27,12 @@ class RenderContext {
   /// `tiling` repeats of the texture when it has one. Tiling is capped (256 per axis) to bound the work.
   void DrawWorldQuad(const Vec2 (&worldCorners)[4], const std::shared_ptr<const Image>& texture, Color color,
                      bool blend, Vec2 tiling = {1, 1}, bool flipX = false, bool flipY = false);
-  RenderBackend& Backend() const { return _backend; }
+  /// Hands one screen-space quad to the backend.
+  void Submit(const DrawQuad& quad) {
+    ++_submitted;
+    _backend.Draw(quad);
+  }
+  int Submitted() const { return _submitted; }
 
  private:
   RenderBackend& _backend;
@@ -36,6 +41,7 @@ class RenderContext {
   float _pixelsPerUnit;
   float _halfWidth, _halfHeight;
   Vec2 _viewMin, _viewMax;
+  int _submitted = 0;
 };
 
 }  // namespace engine

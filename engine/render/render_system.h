@@ -43,7 +43,7 @@ class RenderSystem : public WorldSystem {
   void Draw() override;
   void EndFrame() override;
 
-  /// Number of renderers drawn in the last frame after culling (diagnostics, benchmarks).
+  /// Number of quads drawn in the last frame after culling (diagnostics, benchmarks).
   int LastDrawnCount() const { return _lastDrawn; }
 
  private:

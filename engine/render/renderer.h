@@ -43,6 +43,7 @@ class Renderer : public Component {
   friend void RegisterRenderComponents();
   bool _ownsMaterial = false;
   unsigned long long _enableSerial = 0;  // set by the render system; ties in the draw order keep it
+  int _systemIndex = -1;                 // position in the render system's list while registered
 };
 
 }  // namespace engine

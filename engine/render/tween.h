@@ -52,6 +52,7 @@ class TweenSystem : public WorldSystem {
     TweenId id;
     Tween tween;
     double elapsed = 0;
+    bool hasOwner = false;
   };
   World& _world;
   std::vector<Running> _running;

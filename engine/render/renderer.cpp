@@ -1,0 +1,25 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/world.h"
+#include "engine/render/render_system.h"
+
+namespace engine {
+
+Renderer::Renderer(const Renderer& other)
+    : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder), _material(other._material) {}
+
+Material& Renderer::GetMaterial() {
+  if (!_ownsMaterial) {
+    _material = _material ? std::make_shared<Material>(*_material) : std::make_shared<Material>();
+    _ownsMaterial = true;
+  }
+  return *_material;
+}
+
+void Renderer::OnEnabled() { GetWorld().GetSystem<RenderSystem>().Add(*this); }
+
+void Renderer::OnDisabled() {
+  if (auto* system = GetWorld().FindSystem<RenderSystem>()) system->Remove(*this);
+}
+
+}  // namespace engine
