@@ -14,12 +14,9 @@ class Collider2D;
 
 namespace Tesk::ExtensionMethods {
 
-/// Degrees to radians, as the map files' rotations are converted.
-constexpr float kDegreesToRadians = 0.017453292f;
-
-/// Creates the template's object at `position`, rotated by Euler angles in degrees (the world's Euler
-/// convention), under `parent` if given (keeping the world pose). The object is named exactly as the
-/// template. The world owns it.
+/// Creates the template's object at `position`, rotated by Euler angles in degrees (converted with
+/// 0.017453292 per degree, the world's Euler convention), under `parent` if given (keeping the world
+/// pose). The object is named exactly as the template. The world owns it.
 engine::WorldObject& Instantiate(engine::World& world, const engine::ObjectTemplate& objectTemplate,
                                  engine::Vec3 position, engine::Vec3 eulerDegrees,
                                  engine::WorldObject* parent = nullptr);

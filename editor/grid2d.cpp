@@ -1,0 +1,67 @@
+#include "editor/grid2d.h"
+
+#include <limits>
+
+#include "editor/obstruction2d.h"
+#include "engine/render/renderer.h"
+
+namespace Tesk {
+
+void Grid2D::OnCreated() {
+  Singleton<Grid2D>::OnCreated();
+  if (Obstruction2D* footprint = Footprint(); footprint && footprint->boxCollider)
+    footprint->boxCollider->SetIsTrigger(true);  // see SetGridSize
+  if (grid) return;
+  for (engine::WorldObject* child : transform().Children())
+    if (child->Name() == kSurfaceChildName) {
+      grid = child;
+      break;
+    }
+}
+
+void Grid2D::OnStart() {
+  const engine::Vec2 size = GetGridSize();
+  SetGridSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  HideGrid();
+}
+
+Obstruction2D* Grid2D::Footprint() const { return Owner().GetComponent<Obstruction2D>(); }
+
+void Grid2D::SetGridSize(int x, int y) {
+  engine::WorldObject* surface = grid.Get();
+  if (surface)
+    if (auto* renderer = surface->GetComponent<engine::Renderer>()) renderer->GetMaterial().tiling = {x, y};
+  if (Obstruction2D* footprint = Footprint()) {
+    footprint->SetDimensions(x, y);
+    // The grid's footprint only marks the placement area: it must not block bodies or stop casts.
+    footprint->boxCollider->SetIsTrigger(true);
+    footprint->SnapToGrid();
+  }
+  if (surface) {
+    surface->transform().SetLocalPosition({0, 0, 0});
+    surface->transform().SetLocalScale({static_cast<float>(x), static_cast<float>(y), 1});
+  }
+}
+
+engine::Vec2 Grid2D::GetGridSize() const {
+  const Obstruction2D* footprint = Footprint();
+  return footprint ? footprint->GetDimensions() : engine::Vec2(0, 0);
+}
+
+Bounds Grid2D::GetBounds() const {
+  const Obstruction2D* footprint = Footprint();
+  const engine::BoxCollider2D* collider = footprint ? footprint->boxCollider.Get() : nullptr;
+  const engine::Vec2 offset = collider ? collider->Offset() : engine::Vec2(0, 0);
+  const engine::Vec2 size = collider ? collider->Size() : GetGridSize();
+  return {{offset.x, offset.y, 0}, {size.x, size.y, std::numeric_limits<float>::max()}};
+}
+
+void Grid2D::ShowGrid() {
+  if (engine::WorldObject* surface = grid.Get()) surface->SetActive(true);
+}
+
+void Grid2D::HideGrid() {
+  if (engine::WorldObject* surface = grid.Get()) surface->SetActive(false);
+}
+
+}  // namespace Tesk

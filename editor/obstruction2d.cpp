@@ -1,0 +1,48 @@
+#include "editor/obstruction2d.h"
+
+#include "editor/grid_snapping.h"
+#include "engine/core/world_object.h"
+
+namespace Tesk {
+
+Obstruction2D::Obstruction2D(const Obstruction2D& other)
+    : engine::Behaviour(other),
+      sizeX(other.sizeX),
+      sizeY(other.sizeY),
+      snapToGrid(other.snapToGrid),
+      allowOverlappingObstructions(other.allowOverlappingObstructions),
+      doNotDisturbOtherObstructions(other.doNotDisturbOtherObstructions),
+      rotationSnap(other.rotationSnap),
+      snapAngle(other.snapAngle) {}
+
+void Obstruction2D::OnCreated() {
+  if (boxCollider) return;
+  boxCollider = Owner().AddComponent<engine::BoxCollider2D>();
+  boxCollider->SetSize({static_cast<float>(sizeX), static_cast<float>(sizeY)});
+}
+
+void Obstruction2D::SetDimensions(int32_t x, int32_t y) {
+  sizeX = x;
+  sizeY = y;
+  if (!boxCollider) boxCollider = Owner().AddComponent<engine::BoxCollider2D>();
+  boxCollider->SetSize({static_cast<float>(x), static_cast<float>(y)});
+}
+
+engine::Vec2 Obstruction2D::GetDimensions() const { return {static_cast<float>(sizeX), static_cast<float>(sizeY)}; }
+
+engine::Vec2 Obstruction2D::GetDimensionsWithRotation() const {
+  return FootprintAfterRotation(sizeX, sizeY, transform().EulerAngles().z);
+}
+
+engine::Bounds2D Obstruction2D::GetBounds() const {
+  if (const auto* collider = boxCollider.Get()) return collider->Bounds();
+  return {engine::Vec2(transform().Position()), {0, 0}};
+}
+
+void Obstruction2D::SnapToGrid() {
+  const engine::Vec2 d = GetDimensionsWithRotation();
+  const engine::Vec3 p = transform().Position();
+  transform().SetPosition({SnapCoordinate(p.x, static_cast<int>(d.x)), SnapCoordinate(p.y, static_cast<int>(d.y)), p.z});
+}
+
+}  // namespace Tesk

@@ -1,0 +1,71 @@
+#include "gameplay/meko_smart_sprite.h"
+
+#include "engine/core/world.h"
+#include "engine/core/world_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+
+using engine::Routine;
+using engine::Sprite;
+using engine::Vec2;
+
+Meko_SmartSprite::Meko_SmartSprite(const Meko_SmartSprite& other)
+    : engine::Behaviour(other), allSpritesArr(other.allSpritesArr), spriteNameGenerate(other.spriteNameGenerate) {}
+
+void Meko_SmartSprite::OnCreated() {
+  if (!_mySpriteRenderer) _mySpriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
+}
+
+void Meko_SmartSprite::ChangeSpriteWithNeighbourData() {
+  UpN = DownN = LeftN = RightN = false;
+  StartRoutine(CheckAndChangeActual());
+}
+
+Routine Meko_SmartSprite::CheckAndChangeActual() {
+  co_await CastRayToNeighbour();
+  spriteNameGenerate = VariantName(LeftN, UpN, RightN, DownN);
+  if (const Sprite* found = FindSpriteByName(allSpritesArr, spriteNameGenerate)) mySprite = *found;
+  if (auto* renderer = _mySpriteRenderer.Get(); renderer && !mySprite.Empty()) renderer->SetSprite(mySprite);
+}
+
+Routine Meko_SmartSprite::CastRayToNeighbour() {
+  const Vec2 origin(transform().Position());
+  UpN = NeighbourIsStone(origin, {0, 1});
+  DownN = NeighbourIsStone(origin, {0, -1});
+  LeftN = NeighbourIsStone(origin, {-1, 0});
+  RightN = NeighbourIsStone(origin, {1, 0});
+  co_return;
+}
+
+bool Meko_SmartSprite::NeighbourIsStone(Vec2 origin, Vec2 direction) const {
+  auto& physics = GetWorld().GetSystem<engine::Physics2D>();
+  const auto hits = physics.RaycastAll(origin, direction, kRayLength, engine::kAllLayers, /*hitTriggers=*/false);
+  for (const auto& hit : hits) {
+    if (&hit.collider->Owner() == &Owner()) continue;  // the ray starts inside the block's own colliders
+    return hit.collider->Owner().CompareTag(kStoneBlockTag);
+  }
+  return false;
+}
+
+std::string Meko_SmartSprite::VariantName(bool leftN, bool upN, bool rightN, bool downN) {
+  std::string name = "n";
+  if (!leftN) name = "l";
+  const auto append = [&name](bool touching, char letter) {
+    if (touching) return;
+    if (name == "n")
+      name = std::string(1, letter);
+    else
+      name += letter;
+  };
+  append(upN, 'u');
+  append(rightN, 'r');
+  append(downN, 'd');
+  return name;
+}
+
+const Sprite* Meko_SmartSprite::FindSpriteByName(const std::vector<Sprite>& sprites, const std::string& name) {
+  const Sprite* found = nullptr;
+  for (const Sprite& s : sprites)
+    if (s.Name() == name) found = &s;
+  return found;
+}

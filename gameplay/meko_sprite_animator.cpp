@@ -1,0 +1,44 @@
+#include "gameplay/meko_sprite_animator.h"
+
+#include "engine/core/world_object.h"
+#include "engine/platform/app_info.h"
+
+using engine::Routine;
+
+Meko_SpriteAnimator::Meko_SpriteAnimator(const Meko_SpriteAnimator& other)
+    : engine::Behaviour(other), spriteArr(other.spriteArr), isLoop(other.isLoop) {}
+
+void Meko_SpriteAnimator::OnEnabled() {
+  _mySprRenderer = Owner().GetComponent<engine::SpriteRenderer>();
+  currFrame = isLoop ? engine::RandomRange(0, static_cast<int>(spriteArr.size())) : 0;
+  if (_mySprRenderer) {
+    isPlaying = true;
+    StartRoutine(PlayAnimationSpr());
+  }
+}
+
+void Meko_SpriteAnimator::OnDisabled() { isPlaying = false; }
+
+Routine Meko_SpriteAnimator::PlayAnimationSpr() {
+  while (isPlaying) {
+    if (!_mySprRenderer) {
+      _mySprRenderer = Owner().GetComponent<engine::SpriteRenderer>();
+      co_await engine::NextFrame();
+      continue;
+    }
+    const int count = static_cast<int>(spriteArr.size());
+    if (count == 0) break;  // nothing to show
+    if (currFrame < 0 || currFrame >= count) currFrame = 0;
+    _mySprRenderer->SetSprite(spriteArr[static_cast<size_t>(currFrame)]);
+    if (currFrame + 1 < count) {
+      ++currFrame;
+    } else if (isLoop) {
+      currFrame = 0;
+    } else {
+      break;  // the last sprite stays shown
+    }
+    co_await engine::WaitSeconds(kFrameSeconds);
+    co_await engine::NextFrame();
+  }
+  isPlaying = false;
+}
