@@ -1,0 +1,175 @@
+#include "map/map_manager.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/files.h"
+#include "engine/render/render_system.h"
+#include "map/map_file_format.h"
+#include "map/map_file_name.h"
+#include "map/quill_map_editor.h"
+
+namespace Tesk {
+namespace {
+
+std::string Lower(std::string_view text) {
+  std::string out(text);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+}  // namespace
+
+std::string MapManager::MapDirectory() {
+  QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
+  return editor ? editor->GetmapDirectoryBuild() : QuillMapEditor::MapDirectory();
+}
+
+std::string MapManager::MapFileExtension() const {
+  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
+  return editor ? editor->mapFileExtension : QuillMapEditor().mapFileExtension;
+}
+
+void MapManager::OnStart() { LoadMaps(); }
+
+void MapManager::LoadMaps() {
+  maps.emplace();
+  if (loadMapsFromBuildDirectory) LoadMapsFromBuildDirectory();
+}
+
+void MapManager::LoadMapsFromBuildDirectory() {
+  maps.emplace();
+  _skipped.clear();
+  const std::string directory = MapDirectory();
+  if (!engine::DirectoryExists(directory)) return;
+  const std::string extension = Lower(MapFileExtension());
+  for (const engine::DirectoryEntry& entry : engine::ListDirectory(directory)) {
+    if (entry.isDirectory || Lower(entry.extension) != extension) continue;
+    _scanningFile = entry.name;
+    std::optional<std::string> text = engine::ReadFile(std::filesystem::path(directory) / entry.name);
+    if (!text) {
+      MapAttributesLoadError("Map file " + entry.name + " cannot be read");
+      continue;
+    }
+    LoadMapAttributes(
+        std::make_shared<Map>(std::move(*text)), entry.name, [this](std::shared_ptr<Map> m) { MapAttributesLoaded(std::move(m)); },
+        [this](const std::string& message) { MapAttributesLoadError(message); });
+  }
+  _scanningFile.clear();
+}
+
+void MapManager::LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name, const MapSuccess& success,
+                                   const MapError& error) {
+  std::string reason;
+  const std::optional<MapHeaderSize> header = ReadMapHeader(map->GetXMLData(), reason);
+  if (!header) {
+    if (error) error("Map file " + name + " cannot be read: " + reason);
+    return;
+  }
+  MapAttributes attributes;
+  attributes.mapName = name;
+  attributes.mapSize = {static_cast<float>(header->width), static_cast<float>(header->height)};
+  map->SetMapAttribues(std::move(attributes));
+  if (success) success(std::move(map));
+}
+
+void MapManager::MapAttributesLoaded(std::shared_ptr<Map> m) {
+  if (!maps) maps.emplace();
+  const std::string name = m->GetName();
+  if (!maps->Add(std::move(m))) {
+    const std::string message = "Map: " + name + " will not be loaded because a map already exists with the same name";
+    engine::log::Warning(message);
+    _skipped.push_back({name, message});
+  }
+}
+
+void MapManager::MapAttributesLoadError(const std::string& errorMsg) {
+  engine::log::Error(errorMsg);
+  _skipped.push_back({_scanningFile, errorMsg});
+}
+
+const MapRegistry& MapManager::GetMaps(bool reloadFromDisk) {
+  if (reloadFromDisk || !maps) LoadMaps();
+  return *maps;
+}
+
+std::shared_ptr<Map> MapManager::GetMap(std::string_view mapName) const { return maps ? maps->Find(mapName) : nullptr; }
+
+void MapManager::LoadMap(const std::string& mapName, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback) {
+  if (!maps) engine::log::Info("maps == null : " + MapDirectory());
+  LoadMaps();
+  if (std::shared_ptr<Map> map = maps->Find(mapName)) {
+    engine::log::Info("Loading map: " + mapName + "  " + map->GetName() + "...");
+    StartRoutine(LoadMapObjects(std::move(map), useLoadBalancing, std::move(mapLoadedCallback)));
+    return;
+  }
+  engine::log::Error("Unable to load map: " + mapName);
+  if (mapLoadedCallback) mapLoadedCallback(false, "Unable to find map with name: " + mapName);
+}
+
+bool MapManager::SaveMap(const MapAttributes& attributes) {
+  engine::log::Info("Saving map: " + attributes.mapName);
+  return SaveMapToXML(attributes);
+}
+
+bool MapManager::SaveMapToXML(const MapAttributes& attributes) {
+  std::string reason;
+  const std::optional<std::string> stem = MapFileStem(attributes.mapName, reason);
+  if (!stem) {
+    engine::log::Error("Map not saved: \"" + attributes.mapName + "\" cannot be used as a map file name (" + reason + ")");
+    return false;
+  }
+  const std::filesystem::path directory = MapDirectory();
+  if (engine::FileResult made = engine::CreateDirectories(directory); !made) {
+    engine::log::Error("Map not saved: " + made.error);
+    return false;
+  }
+
+  std::vector<PlacedObjectRecord> objects;
+  const engine::Transform& root = GetMapRoot().transform();
+  objects.reserve(root.Children().size());
+  for (const engine::WorldObject* child : root.Children())
+    objects.push_back({child->Name(), child->transform().Position(), child->transform().EulerAngles()});
+
+  const std::string bytes = WriteMapXml(*stem, attributes.mapSize, objects);
+  if (engine::FileResult written = engine::WriteFileAtomic(directory / (*stem + MapFileExtension()), bytes); !written) {
+    engine::log::Error("Map not saved: " + written.error);
+    return false;
+  }
+  return true;
+}
+
+engine::WorldObject& MapManager::GetMapRoot() {
+  if (engine::WorldObject* root = mapRoot.Get()) return *root;
+  engine::WorldObject& root = GetWorld().CreateObject("MapRoot");
+  mapRoot = engine::Handle<engine::WorldObject>(&root);
+  return root;
+}
+
+void MapManager::ClearMap() {
+  engine::World& world = GetWorld();
+  for (engine::WorldObject* child : GetMapRoot().transform().Children()) world.Destroy(*child);
+}
+
+void MapManager::TakeMapPreviewImage(TextureCallback textureCallback) {
+  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
+  const QuillMapEditor defaults;
+  const int width = editor ? editor->mapPreviewImageWidth : defaults.mapPreviewImageWidth;
+  const int height = editor ? editor->mapPreviewImageHeight : defaults.mapPreviewImageHeight;
+  StartRoutine(TakeMapPreviewImageRoutine(std::move(textureCallback), std::make_shared<engine::Image>(width, height)));
+}
+
+engine::Routine MapManager::TakeMapPreviewImageRoutine(TextureCallback textureCallback, std::shared_ptr<engine::Image> image) {
+  co_await engine::EndOfFrame();
+  engine::RenderSystem& render = GetWorld().GetSystem<engine::RenderSystem>();
+  const int x = render.ScreenWidth() / 2 - image->width / 2;
+  const int y = render.ScreenHeight() / 2 - image->height / 2;
+  engine::Image pixels = render.ReadScreenPixels(x, y, image->width, image->height);
+  if (pixels.width == image->width && pixels.height == image->height) image->rgba = std::move(pixels.rgba);
+  for (size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 255;
+  if (textureCallback) textureCallback(std::move(image));
+}
+
+}  // namespace Tesk

@@ -1,0 +1,109 @@
+#pragma once
+// The map manager: the registry of the maps in the map directory, saving the placed objects as a map
+// file, the map root under which every placed object hangs, and the editor's preview snapshot. Loading
+// a map's objects is the 2D manager's loader (MapManager2D), the one every scene uses.
+// Reached through QuillMapEditor::mapManager. Main thread only.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/core/image.h"
+#include "engine/core/object_template.h"
+#include "engine/core/routine.h"
+#include "engine/core/world_object.h"
+#include "map/map.h"
+#include "map/map_attributes.h"
+#include "map/map_registry.h"
+
+namespace Tesk {
+
+/// A map file of the directory that the last scan left out, and why.
+struct SkippedMapFile {
+  std::string file;
+  std::string reason;
+};
+
+class MapManager : public engine::Behaviour {
+ public:
+  /// Receives (success, message) when a load ends; may be empty.
+  using MapLoadedCallback = std::function<void(bool success, const std::string& message)>;
+  using TextureCallback = std::function<void(std::shared_ptr<engine::Image> image)>;
+  using MapSuccess = std::function<void(std::shared_ptr<Map> map)>;
+  using MapError = std::function<void(const std::string& errorMsg)>;
+
+  /// The editor grid, created at start-up when the scene has none (set with the scene; may be empty).
+  engine::TemplateRef gridPrefab;
+  bool loadMapsFromBuildDirectory = true;
+  /// The registry by map name, in the order maps were added; absent until first built.
+  std::optional<MapRegistry> maps;
+  engine::Handle<engine::WorldObject> gridInstance;
+  /// The parent of every placed object; made on demand by GetMapRoot.
+  engine::Handle<engine::WorldObject> mapRoot;
+  /// The placeholder placed for names without a template (set with the scene).
+  engine::TemplateRef missingPrefabGo;
+
+  MapManager() = default;
+
+  /// Scene-wide validity of the placed objects' footprints (the 2D manager checks them).
+  virtual bool IsMapValid() { return true; }
+  virtual std::vector<engine::WorldObject*> GetInvalidObjects() { return {}; }
+
+  /// Replaces the registry by a new one, filled from the map directory when loadMapsFromBuildDirectory.
+  virtual void LoadMaps();
+  /// Scans the map directory, in listing order, into the registry.
+  virtual void LoadMapsFromBuildDirectory();
+  /// Registers `m`, or warns and keeps the first when its name is taken.
+  virtual void MapAttributesLoaded(std::shared_ptr<Map> m);
+  /// Logs a file whose header cannot be read.
+  virtual void MapAttributesLoadError(const std::string& errorMsg);
+
+  /// Writes the map root's children as the map file named after attributes.mapName. False (with an
+  /// error logged, nothing written) when the name cannot be a file name or the write failed; a failed
+  /// write leaves an existing file of that name as it was.
+  virtual bool SaveMap(const MapAttributes& attributes);
+  /// Rebuilds the registry and starts the object loader for `mapName` as a routine on this manager; its
+  /// first slice runs inside this call. The result always arrives through the callback.
+  virtual void LoadMap(const std::string& mapName, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback = {});
+  /// Takes the preview snapshot at the end of this frame and hands the image to the callback.
+  virtual void TakeMapPreviewImage(TextureCallback textureCallback);
+  virtual bool SaveMapToXML(const MapAttributes& attributes);
+  /// Reads the map's header; `success` gets the map with its attributes set, `error` a message.
+  virtual void LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name, const MapSuccess& success,
+                                 const MapError& error);
+  /// The object loader routine (see MapManager2D).
+  virtual engine::Routine LoadMapObjects(std::shared_ptr<Map> map, bool useLoadBalancing,
+                                         MapLoadedCallback mapLoadedCallback) = 0;
+
+  /// The registry; with `reloadFromDisk` rebuilt first. Built on first use.
+  const MapRegistry& GetMaps(bool reloadFromDisk);
+  /// The map registered under that name, or nullptr.
+  std::shared_ptr<Map> GetMap(std::string_view mapName) const;
+  /// The map root, made (an empty top-level object named "MapRoot") when missing or destroyed.
+  engine::WorldObject& GetMapRoot();
+  /// Destroys every direct child of the map root at the end of this frame; the root stays.
+  void ClearMap();
+
+  /// The map directory and file extension, from the editor runtime (or their defaults without one).
+  std::string MapDirectory();
+  std::string MapFileExtension() const;
+  /// Files of the map directory the last scan left out (unreadable header, duplicate name).
+  const std::vector<SkippedMapFile>& SkippedFiles() const { return _skipped; }
+
+ protected:
+  /// The start-up step: builds the registry.
+  void OnStart() override;
+  /// The snapshot routine: waits for the drawn frame, copies the centred rectangle, sets alpha to 1.
+  virtual engine::Routine TakeMapPreviewImageRoutine(TextureCallback textureCallback, std::shared_ptr<engine::Image> image);
+
+ private:
+  std::vector<SkippedMapFile> _skipped;
+  std::string _scanningFile;
+};
+
+}  // namespace Tesk
