@@ -37,6 +37,9 @@ class WorldObject : public EngineObject {
   bool ActiveSelf() const { return _activeSelf; }
   /// True when this object and all its parents are active.
   bool ActiveInHierarchy() const { return _activeInHierarchy; }
+  /// True from a Destroy call (without delay) until the object is really destroyed at the end of the frame.
+  bool IsDestroyPending() const { return _destroyPending; }
+
   /// Activating runs the enabled hooks of the subtree's enabled components (and created hooks the first
   /// time); deactivating runs their disabled hooks and stops the subtree's routines.
   void SetActive(bool active);
