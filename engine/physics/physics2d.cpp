@@ -115,16 +115,15 @@ void ApplyMass(b2Body& body, float mass) {
   body.SetMassData(&md);
 }
 
+}  // namespace
+
 // The nearest body with a live physics body on the collider's object or its parents.
-Rigidbody2D* ResolveBody(const Collider2D& c) {
+Rigidbody2D* Physics2D::ResolveBody(const Collider2D& c) {
   for (const WorldObject* o = &c.Owner(); o; o = o->transform().Parent())
     for (const auto& comp : o->Components())
-      if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && !b->IsDestroyed() && b->IsActiveAndEnabled())
-        return b;
+      if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && b->_b2 && !b->IsDestroyed()) return b;
   return nullptr;
 }
-
-}  // namespace
 
 void Physics2D::BodyEnabled(Rigidbody2D& b) {
   if (b._b2) return;

@@ -97,6 +97,7 @@ class Physics2D : public WorldSystem {
   void BodyChanged(Rigidbody2D& b);
   void QueueMove(Rigidbody2D& b);
 
+  static Rigidbody2D* ResolveBody(const Collider2D& c);
   void Teleport(Rigidbody2D& b);
   void AddFixture(Collider2D& c);
   void RemoveFixture(Collider2D& c);

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/layers.h"
+#include "tests/engine/physics/physics_fixture.h"
+
+namespace engine {
+namespace {
+
+class CastTest : public PhysicsTest {
+ protected:
+  void SetUp() override {
+    // Along +x from the origin: a block the rays start in, a trigger, a wall on layer 9, a far wall.
+    Box("Start", {0, 0}, {1, 1});
+    Box("Trigger", {2, 0}, {1, 1}, true);
+    Box("Layer9", {4, 0}, {1, 1}).SetLayer(9);
+    Box("Far", {6, 0}, {1, 1});
+  }
+  static const char* NameOf(const RaycastHit2D& h) { return h ? h.collider->Owner().Name().c_str() : "none"; }
+};
+
+TEST_F(CastTest, RaycastCases) {
+  const uint32_t notLayer9 = ~(1u << 9);
+  struct Case {
+    Vec2 origin;
+    uint32_t mask;
+    bool hitTriggers;
+    float distance;
+    const char* expected;
+    float expectedDistance;
+  } cases[] = {
+      {{0, 0}, kAllLayers, true, 100, "Start", 0},         // inside the first block: it is hit first
+      {{0.8f, 0}, kAllLayers, true, 100, "Trigger", 0.7f},  // triggers are hit by default
+      {{0.8f, 0}, kAllLayers, false, 100, "Layer9", 2.7f},  // ... and skipped on request
+      {{0.8f, 0}, notLayer9, false, 100, "Far", 4.7f},      // layer masks
+      {{0.8f, 0}, notLayer9, false, 4, "none", 0},          // and the length
+      {{0.8f, 0}, 0u, true, 100, "none", 0},
+      {{2, 0}, kAllLayers, false, 100, "Layer9", 1.5f},     // a skipped trigger is not hit from inside either
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << " mask " << c.mask << " triggers " << c.hitTriggers);
+    const RaycastHit2D hit = physics.Raycast(c.origin, {1, 0}, c.distance, c.mask, c.hitTriggers);
+    EXPECT_STREQ(NameOf(hit), c.expected);
+    if (hit) EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+  }
+  const RaycastHit2D wall = physics.Raycast({0.8f, 0}, {2, 0}, 100, kAllLayers, false);
+  EXPECT_NEAR(wall.point.x, 3.5f, 1e-3f);
+  EXPECT_NEAR(wall.normal.x, -1.0f, 1e-4f);
+  EXPECT_NEAR(wall.fraction, 2.7f / 100, 1e-5f);
+}
+
+TEST_F(CastTest, RaycastAllAndLinecastAndOverlaps) {
+  std::vector<std::string> names;
+  for (const RaycastHit2D& h : physics.RaycastAll({0, 0}, {1, 0}, 100)) names.push_back(NameOf(h));
+  EXPECT_EQ(names, (std::vector<std::string>{"Start", "Trigger", "Layer9", "Far"}));
+
+  EXPECT_STREQ(NameOf(physics.Linecast({0.8f, 0}, {3.0f, 0}, kAllLayers, false)), "none");
+  EXPECT_STREQ(NameOf(physics.Linecast({0.8f, 0}, {3.6f, 0}, kAllLayers, false)), "Layer9");
+
+  ASSERT_NE(physics.OverlapPoint({2.2f, 0.3f}), nullptr);
+  EXPECT_EQ(physics.OverlapPoint({2.2f, 0.3f}, kAllLayers, false), nullptr);
+  EXPECT_EQ(physics.OverlapBox({3, 0}, {3.2f, 0.5f}).size(), 2u);               // the trigger and layer 9
+  EXPECT_EQ(physics.OverlapBox({3, 0}, {3.2f, 0.5f}, 0, 1u << 9).size(), 1u);
+  EXPECT_EQ(physics.OverlapBox({3, 0}, {0.5f, 3.2f}, 90).size(), 2u);           // turned by 90 degrees
+  EXPECT_EQ(physics.OverlapCircle({3, 0}, 0.4f).size(), 0u);
+}
+
+TEST_F(CastTest, CastsSeeObjectsCreatedAndMovedSinceTheLastStep) {
+  WorldObject& fresh = Box("Fresh", {0, 5}, {1, 1});
+  EXPECT_STREQ(NameOf(physics.Raycast({0, 10}, {0, -1}, 20)), "Fresh");
+  fresh.transform().SetPosition({20, 5, 0});
+  EXPECT_STREQ(NameOf(physics.Raycast({0, 10}, {0, -1}, 20)), "Start");
+  EXPECT_STREQ(NameOf(physics.Raycast({20, 10}, {0, -1}, 20)), "Fresh");
+  fresh.GetComponent<BoxCollider2D>()->SetSize({1, 8});  // reaches up to y = 9
+  EXPECT_NEAR(physics.Raycast({20, 10}, {0, -1}, 20).distance, 1.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, ShapesFollowScaleRotationOffsetAndParent) {
+  WorldObject& parent = world.CreateObject("Parent");
+  parent.transform().SetPosition({10, 0, 0});
+  parent.transform().SetLocalScale({2, 3, 1});
+  WorldObject& child = Box("Child", {0, 0}, {1, 1});
+  child.transform().SetParent(&parent, false);
+  child.GetComponent<BoxCollider2D>()->SetOffset({1, 0});  // 2 m to the right after the parent's scale
+
+  const Bounds2D b = child.GetComponent<BoxCollider2D>()->Bounds();
+  EXPECT_NEAR(b.center.x, 12, 1e-4f);
+  EXPECT_NEAR(b.size.x, 2, 1e-4f);
+  EXPECT_NEAR(b.size.y, 3, 1e-4f);
+  EXPECT_NEAR(physics.Raycast({12, 10}, {0, -1}, 20).point.y, 1.5f, 1e-3f);
+
+  parent.transform().SetEulerAngles({0, 0, 90});
+  const Bounds2D turned = child.GetComponent<BoxCollider2D>()->Bounds();
+  EXPECT_NEAR(turned.center.x, 10, 1e-4f);
+  EXPECT_NEAR(turned.center.y, 2, 1e-4f);
+  EXPECT_NEAR(turned.size.x, 3, 1e-4f);
+  EXPECT_STREQ(physics.Raycast({10, 10}, {0, -1}, 20) ? "hit" : "none", "hit");
+
+  auto& circle = world.CreateObject("Circle").AddComponent<CircleCollider2D>();
+  circle.transform().SetLocalScale({1, 4, 1});
+  circle.SetRadius(0.5f);
+  EXPECT_NEAR(circle.Bounds().size.x, 4, 1e-4f);  // the larger scale axis
+}
+
+TEST_F(PhysicsTest, LayerMatrixLetsLayersPassThroughEachOther) {
+  WorldObject& floor = Box("Floor", {0, 0}, {10, 1});
+  floor.SetLayer(3);
+  WorldObject& box = Box("Ghost", {0, 2});
+  box.SetLayer(4);
+  Body(box, RigidbodyType2D::Dynamic);
+  physics.IgnoreLayerCollision(3, 4);
+  EXPECT_TRUE(physics.GetIgnoreLayerCollision(4, 3));
+  EXPECT_EQ(physics.GetLayerCollisionMask(3) & (1u << 4), 0u);
+  Step(50);
+  EXPECT_LT(box.transform().Position().y, -1.0f);  // fell through
+
+  // A layer change takes effect at the next step.
+  box.transform().SetPosition({0, 2, 0});
+  box.GetComponent<Rigidbody2D>()->SetVelocity({0, 0});
+  box.SetLayer(5);
+  Step(50);
+  EXPECT_NEAR(box.transform().Position().y, 1.0f, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine
