@@ -39,6 +39,8 @@ Collision2D CollisionFor(Collider2D* a, Collider2D* b, b2Contact* contact) {
   return c;
 }
 
+bool Awake(b2Contact& c) { return c.GetFixtureA()->GetBody()->IsAwake() || c.GetFixtureB()->GetBody()->IsAwake(); }
+
 Collision2D Mirrored(const Collision2D& c) {
   Collision2D m = c;
   std::swap(m.collider, m.ownCollider);
@@ -137,6 +139,9 @@ void ContactTracker::Snapshot() {
     const ReportType type = p.reported ? ReportType::Stay : ReportType::Enter;
     p.reported = true;
     p.trigger = trigger;
+    // Bodies at rest report no collision stays (triggers do report on every step): a level's resting
+    // crates would otherwise cost more than the step that leaves them alone.
+    if (type == ReportType::Stay && !trigger && p.contact && !Awake(*p.contact)) continue;
     _reports.push_back({type, trigger, p.a, p.b, trigger ? Collision2D{} : CollisionFor(p.a, p.b, p.contact)});
   }
 }

@@ -4,8 +4,9 @@
 // Each fixed step (after the behaviours' fixed steps): transforms moved in code and layer changes are
 // applied to the bodies and shapes, the world steps (velocity iterations 8, position 3), the poses of
 // moving bodies are written back into their transforms, and then the trigger and collision reports
-// (enter, stay on every step, exit) go to the behaviours on each collider's object and on its body's
-// object. Nothing of the physics world runs inside a report, so reports may change, move, enable,
+// (enter, stay, exit) go to the behaviours on each collider's object and on its body's object. Trigger
+// stays come on every step of an overlap; collision stays only while a body of the pair is awake
+// (bodies at rest are left alone). Nothing of the physics world runs inside a report, so reports may change, move, enable,
 // disable or destroy anything; the changes take effect for casts at once and for contacts at the next
 // step. Units: metres, seconds, degrees.
 //
