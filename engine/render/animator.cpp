@@ -155,7 +155,8 @@ void Animator::Evaluate(double deltaSeconds) {
   const AnimatorState& state = states[static_cast<size_t>(_current)];
   if (state.sprites.empty()) return;
   const size_t count = state.sprites.size();
-  size_t frame = static_cast<size_t>(std::floor(_stateTime / state.frameTime));
+  // Frame times are floats and elapsed time a double sum: the tolerance keeps 0.1 s on frame 1, not 0.
+  size_t frame = static_cast<size_t>(std::floor(_stateTime / state.frameTime + 1e-6));
   frame = state.loop ? frame % count : std::min(frame, count - 1);
   if (static_cast<int>(frame) == _shownFrame) return;
   _shownFrame = static_cast<int>(frame);

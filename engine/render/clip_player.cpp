@@ -95,7 +95,7 @@ void ClipPlayer::Advance(double deltaSeconds) {
 void ClipPlayer::Apply(const AnimationClip& clip, float time) {
   if (!clip.sprites.empty()) {
     const size_t count = clip.sprites.size();
-    const size_t frame = std::min(static_cast<size_t>(std::max(0.f, time) / clip.frameTime), count - 1);
+    const size_t frame = std::min(static_cast<size_t>(std::max(0.f, time) / clip.frameTime + 1e-5f), count - 1);
     if (auto* r = Owner().GetComponent<SpriteRenderer>()) r->SetSprite(clip.sprites[frame]);
   }
   for (const AnimationTrack& track : clip.tracks) {

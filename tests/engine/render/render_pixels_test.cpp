@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/box_renderer.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "render_fixture.h"
+
+namespace engine::test {
+namespace {
+
+using RenderPixels = OffscreenWorld;
+
+// Left half red, right half green: 8 × 8 pixels, one world unit at 8 pixels per unit.
+std::shared_ptr<const Image> HalfAndHalf() {
+  auto image = std::make_shared<Image>(8, 8);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) image->SetPixel(x, y, x < 4 ? kRed : kGreen);
+  return image;
+}
+
+TEST_F(RenderPixels, MirroredSpriteShowsItsRightSideOnTheLeft) {
+  SpriteRenderer& sprite = world.CreateObject("s").AddComponent<SpriteRenderer>();
+  sprite.SetSprite(Sprite::FromImage(HalfAndHalf(), 8));
+  // The sprite covers pixels 28..35 across and 20..27 up from the bottom.
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(29, 23), kRed, "left, not mirrored");
+  ExpectColor(PixelAt(34, 23), kGreen, "right, not mirrored");
+  ExpectColor(PixelAt(26, 23), kBlack, "outside");
+
+  sprite.flipX = true;
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(29, 23), kGreen, "left, mirrored");
+  ExpectColor(PixelAt(34, 23), kRed, "right, mirrored");
+
+  // A negative x scale mirrors as well, and with flipX the two cancel out.
+  sprite.transform().SetLocalScale({-1, 1, 1});
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(29, 23), kRed, "left, mirrored twice");
+}
+
+TEST_F(RenderPixels, DrawOrderFollowsLayerThenOrderThenDepth) {
+  struct Case {
+    int redLayer, redOrder;
+    float redZ;
+    int blueLayer, blueOrder;
+    float blueZ;
+    Color onTop;
+  };
+  // Blue is made after red, so on a full tie blue (drawn later) is on top.
+  const Case cases[] = {
+      {0, 0, 0, 0, 0, 0, kBlue},   {0, 1, 0, 0, 0, 0, kRed},   {0, 0, 0, 0, 1, 0, kBlue},
+      {0, 0, -1, 0, 0, 0, kRed},   {0, 0, 0, 0, 0, -1, kBlue}, {0, 0, -5, 0, 1, 0, kBlue},
+      {1, 0, 0, 0, 9, -5, kRed},
+  };
+  auto redImage = SolidImage(8, 8, kRed), blueImage = SolidImage(8, 8, kBlue);
+  SpriteRenderer& red = world.CreateObject("red").AddComponent<SpriteRenderer>();
+  red.SetSprite(Sprite::FromImage(redImage, 8));
+  SpriteRenderer& blue = world.CreateObject("blue").AddComponent<SpriteRenderer>();
+  blue.SetSprite(Sprite::FromImage(blueImage, 8));
+  int row = 0;
+  for (const Case& c : cases) {
+    red.sortingLayer = c.redLayer;
+    red.sortingOrder = c.redOrder;
+    red.transform().SetPosition({0, 0, c.redZ});
+    blue.sortingLayer = c.blueLayer;
+    blue.sortingOrder = c.blueOrder;
+    blue.transform().SetPosition({0, 0, c.blueZ});
+    world.RunFrame(0.02);
+    ExpectColor(PixelAt(32, 24), c.onTop, ("case " + std::to_string(row++)).c_str());
+  }
+}
+
+TEST_F(RenderPixels, TranslucentBoxBlendsAndTiledTextureRepeats) {
+  // A 2 × 1 pixel texture (red, green) tiled 2 × 1 across a 4 × 1 unit box: red, green, red, green.
+  auto texture = std::make_shared<Image>(2, 1);
+  texture->SetPixel(0, 0, kRed);
+  texture->SetPixel(1, 0, kGreen);
+  WorldObject& tiled = world.CreateObject("tiled");
+  tiled.transform().SetPosition({0, 2, 0});
+  tiled.transform().SetLocalScale({4, 1, 1});
+  BoxRenderer& box = tiled.AddComponent<BoxRenderer>();
+  box.GetMaterial().texture = Sprite::FromImage(texture);
+  box.GetMaterial().tiling = {2, 1};
+
+  WorldObject& glass = world.CreateObject("glass");
+  glass.transform().SetPosition({0, -2, 0});
+  BoxRenderer& translucent = glass.AddComponent<BoxRenderer>();
+  translucent.SetSharedMaterial(Material::Translucent({0, 0, 1, 0.5f}));
+  SpriteRenderer& under = world.CreateObject("under").AddComponent<SpriteRenderer>();
+  under.SetSprite(Sprite::FromImage(SolidImage(8, 8, kRed), 8));
+  under.transform().SetPosition({0, -2, 1});  // behind the glass
+
+  world.RunFrame(0.02);
+  // The tiled box spans pixels 16..47 across, 36..43 up.
+  const int xs[] = {18, 26, 34, 42};
+  const Color expected[] = {kRed, kGreen, kRed, kGreen};
+  for (int i = 0; i < 4; ++i) ExpectColor(PixelAt(xs[i], 40), expected[i], "tile");
+  ExpectColor(PixelAt(32, 8), {0.5f, 0, 0.5f, 1}, "blue glass over red");
+}
+
+TEST_F(RenderPixels, LineRunsBetweenItsTwoPoints) {
+  LineRenderer& line = world.CreateObject("ray").AddComponent<LineRenderer>();
+  line.SetPosition(0, {-2, 1, 0});
+  line.SetPosition(1, {2, 1, 0});
+  line.startWidth = line.endWidth = 0.5f;
+  line.startColor = line.endColor = kGreen;
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(20, 32), kGreen, "on the line");
+  ExpectColor(PixelAt(44, 32), kGreen, "near its end");
+  ExpectColor(PixelAt(50, 32), kBlack, "past its end");
+  ExpectColor(PixelAt(32, 24), kBlack, "below it");
+}
+
+TEST_F(RenderPixels, ScreenCaptureCountsRowsFromTheBottomLeft) {
+  // A green box over the bottom-left quarter of the screen: world x -4..0, y -3..0.
+  WorldObject& o = world.CreateObject("corner");
+  o.transform().SetPosition({-2, -1.5f, 0});
+  o.transform().SetLocalScale({4, 3, 1});
+  o.AddComponent<BoxRenderer>().GetMaterial().color = kGreen;
+  world.RunFrame(0.02);
+
+  const Image all = render().ReadScreenPixels(0, 0, kWidth, kHeight);
+  ASSERT_EQ(all.width, kWidth);
+  ASSERT_EQ(all.height, kHeight);
+  ExpectColor(all.GetPixel(0, kHeight - 1), kGreen, "image bottom-left");
+  ExpectColor(all.GetPixel(0, 0), kBlack, "image top-left");
+  ExpectColor(all.GetPixel(kWidth - 1, kHeight - 1), kBlack, "image bottom-right");
+
+  const Image corner = render().ReadScreenPixels(30, 22, 4, 4);  // straddles the box's corner (32, 24)
+  ExpectColor(corner.GetPixel(0, 3), kGreen, "inside");
+  ExpectColor(corner.GetPixel(3, 0), kBlack, "outside");
+
+  const Image beyond = render().ReadScreenPixels(-2, -2, 4, 4);  // half off the screen
+  ExpectColor(beyond.GetPixel(0, 3), {0, 0, 0, 0}, "off screen");
+  ExpectColor(beyond.GetPixel(3, 0), kGreen, "on screen");
+}
+
+TEST(NullBackendCapture, ReadsTheCameraBackground) {
+  World world;
+  WorldObject& o = world.CreateObject("cam");
+  o.AddComponent<Camera>().backgroundColor = {0, 0, 1, 1};
+  world.RunFrame(0.02);
+  RenderSystem& render = world.GetSystem<RenderSystem>();
+  EXPECT_EQ(render.ScreenWidth(), 1280);
+  const Image shot = render.ReadScreenPixels(render.ScreenWidth() / 2 - 256, render.ScreenHeight() / 2 - 256, 512, 512);
+  ASSERT_EQ(shot.width, 512);
+  ExpectColor(shot.GetPixel(511, 511), kBlue, "centre crop");
+}
+
+}  // namespace
+}  // namespace engine::test
