@@ -40,7 +40,9 @@ TEST_F(CastTest, RaycastCases) {
     SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << " mask " << c.mask << " triggers " << c.hitTriggers);
     const RaycastHit2D hit = physics.Raycast(c.origin, {1, 0}, c.distance, c.mask, c.hitTriggers);
     EXPECT_STREQ(NameOf(hit), c.expected);
-    if (hit) EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+    if (hit) {
+      EXPECT_NEAR(hit.distance, c.expectedDistance, 1e-3f);
+    }
   }
   const RaycastHit2D wall = physics.Raycast({0.8f, 0}, {2, 0}, 100, kAllLayers, false);
   EXPECT_NEAR(wall.point.x, 3.5f, 1e-3f);
