@@ -1,0 +1,35 @@
+#pragma once
+// A line (or a wrapped paragraph) of text in the interface's font (DejaVu Sans).
+
+#include <string>
+
+#include "engine/ui/ui_graphic.h"
+
+namespace engine {
+
+enum class TextAlignment {
+  UpperLeft, UpperCenter, UpperRight,
+  MiddleLeft, MiddleCenter, MiddleRight,
+  LowerLeft, LowerCenter, LowerRight,
+};
+
+class Text : public UiGraphic {
+ public:
+  std::string text;
+  /// Height of a line in canvas units (24 on a 720-unit canvas reads well on a phone).
+  float fontSize = 24;
+  TextAlignment alignment = TextAlignment::MiddleCenter;
+  /// Breaks lines at the rectangle's width.
+  bool wordWrap = false;
+
+  Text() {
+    color = {0.1f, 0.1f, 0.1f, 1};
+    raycastTarget = false;
+  }
+  Text(const Text&) = default;
+
+  const std::string& GetText() const { return text; }
+  void SetText(std::string t) { text = std::move(t); }
+};
+
+}  // namespace engine

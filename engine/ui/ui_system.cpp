@@ -1,0 +1,138 @@
+#include "engine/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/panel_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_content.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_graphic.h"
+#include "engine/ui/ui_imgui_backend.h"
+
+namespace engine {
+
+namespace {
+
+struct WalkState {
+  Rect clip;
+  float scale = 1;
+  float alpha = 1;
+  bool interactable = true;
+  bool blocks = true;
+};
+
+void ApplyGroups(const WorldObject& o, WalkState& s) {
+  for (const PanelGroup* g : o.GetComponents<PanelGroup>()) {
+    if (!g->Enabled()) continue;
+    if (g->ignoreParentGroups) {
+      s.alpha = 1;
+      s.interactable = s.blocks = true;
+    }
+    s.alpha *= g->alpha;
+    s.interactable = s.interactable && g->interactable;
+    s.blocks = s.blocks && g->blocksInput;
+  }
+}
+
+void Walk(WorldObject& o, WalkState s, std::vector<UiElement>& out) {
+  if (!o.ActiveInHierarchy()) return;
+  ApplyGroups(o, s);
+  if (RectTransform* r = o.GetComponent<RectTransform>(); r && r->Enabled()) {
+    Rect screen = r->ScreenRect();
+    out.push_back(UiElement{&o, r, screen, s.clip, s.scale, s.alpha, s.interactable, s.blocks});
+    if (const ScrollContent* sc = o.GetComponent<ScrollContent>(); sc && sc->Enabled()) s.clip = s.clip.Intersect(screen);
+  }
+  for (WorldObject* child : o.transform().Children()) Walk(*child, s, out);
+}
+
+bool TakesPointer(const UiElement& e) {
+  if (!e.blocksInput) return false;
+  for (const UiGraphic* g : e.object->GetComponents<UiGraphic>())
+    if (g->Enabled() && g->raycastTarget) return true;
+  return e.object->GetComponent<Selectable>() != nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : _world(world) {
+  // Made first, so the interface is drawn as its overlay after the world's renderers.
+  world.GetSystem<RenderSystem>();
+}
+
+// The world may be half torn down here (its other systems gone), so only ImGui is shut down.
+UiSystem::~UiSystem() { _backend.reset(); }
+
+Vec2 UiSystem::ScreenSize() const {
+  const RenderSystem& r = _world.GetSystem<RenderSystem>();
+  return {static_cast<float>(r.ScreenWidth()), static_cast<float>(r.ScreenHeight())};
+}
+
+std::vector<UiElement> UiSystem::CollectElements() const {
+  std::vector<Canvas*> canvases = _world.FindObjectsOfType<Canvas>();
+  // A canvas inside another one is laid out as part of its parent's tree.
+  std::erase_if(canvases, [](Canvas* c) {
+    WorldObject* p = c->transform().Parent();
+    return !c->Enabled() || (p && p->GetComponentInParent<Canvas>());
+  });
+  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::vector<UiElement> out;
+  Vec2 screen = ScreenSize();
+  for (Canvas* c : canvases) {
+    WalkState s{Rect{0, 0, screen.x, screen.y}, c->ScaleFactor()};
+    Walk(c->Owner(), s, out);
+  }
+  return out;
+}
+
+UiGraphic* UiSystem::RaycastAt(Vec2 p) const {
+  UiGraphic* hit = nullptr;
+  for (const UiElement& e : CollectElements()) {
+    if (!TakesPointer(e) || !e.screen.Contains(p) || !e.clip.Contains(p)) continue;
+    for (UiGraphic* g : e.object->GetComponents<UiGraphic>())
+      if (g->Enabled() && g->raycastTarget) hit = g;
+  }
+  return hit;
+}
+
+bool UiSystem::IsPointerOverUi() const {
+  if (_backend && _backend->WantsMouse()) return true;
+  const InputSystem* input = _world.FindSystem<InputSystem>();
+  Vec2 p = input ? input->MousePosition() : Vec2{-1, -1};
+  for (const UiElement& e : CollectElements())
+    if (TakesPointer(e) && e.screen.Contains(p) && e.clip.Contains(p)) return true;
+  return false;
+}
+
+Selectable* UiSystem::Selected() const { return _selected.Get(); }
+void UiSystem::SetSelected(Selectable* s) { _selected = s; }
+
+bool UiSystem::AttachWindow(SDL_Window* window, SDL_Renderer* renderer) {
+  DetachWindow();
+  auto backend = UiImGuiBackend::Create(_world, window, renderer);
+  if (!backend) return false;
+  _backend = std::move(backend);
+  _overlay = _world.GetSystem<RenderSystem>().AddOverlay([this](RenderBackend&) {
+    if (_backend) _backend->DrawFrame(*this);
+  });
+  return true;
+}
+
+void UiSystem::DetachWindow() {
+  if (!_backend) return;
+  if (RenderSystem* r = _world.FindSystem<RenderSystem>()) r->RemoveOverlay(_overlay);
+  _backend.reset();
+}
+
+void UiSystem::HandleSdlEvent(const SDL_Event& event) {
+  if (_backend) _backend->HandleEvent(event);
+}
+
+bool UiSystem::WantsTextInput() const { return _backend && _backend->WantsText(); }
+
+}  // namespace engine
