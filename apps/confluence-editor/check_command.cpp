@@ -1,0 +1,173 @@
+#include "apps/confluence-editor/check_command.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "apps/confluence-editor/json_line.h"
+#include "apps/confluence-editor/map_command_world.h"
+#include "engine/core/log.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "map/prefab_group.h"
+
+namespace confluence_editor {
+namespace {
+
+// Frames a load may take before the check gives up on it (paced loads need one per slice).
+constexpr int kMaxLoadFrames = 100000;
+
+struct CheckResult {
+  std::string file;
+  bool registered = false;
+  std::string reason;
+  int width = 0;
+  int height = 0;
+  int objects = 0;
+  std::vector<std::string> placeholders;
+  std::vector<std::string> missing;  // the names in the file that had no template
+  bool dark = false;
+  bool success = false;
+  std::string message;
+};
+
+class TempDataFolder {
+ public:
+  TempDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "confluence-editor-check-XXXXXX").string();
+    if (mkdtemp(pattern.data())) _path = pattern;
+  }
+  ~TempDataFolder() {
+    std::error_code ignored;
+    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
+  }
+  const std::filesystem::path& path() const { return _path; }
+
+ private:
+  std::filesystem::path _path;
+};
+
+// Objects created from the placeholder: named group + "_" + the placeholder's name, for a group that has
+// no template of that name.
+std::vector<std::string> PlaceholderNames(MapCommandWorld& w) {
+  std::vector<std::string> names;
+  const engine::ObjectTemplate* placeholder = w.store.LoadTemplate(w.runtime.mapManager->missingPrefabGo.path);
+  if (!placeholder) return names;
+  for (const engine::WorldObject* child : w.runtime.mapManager->GetMapRoot().transform().Children()) {
+    const std::string& name = child->Name();
+    if (Tesk::PrefabGroup::GetGameObjectNameWithoutPrefabGroup(name) != placeholder->Name()) continue;
+    const std::string group = Tesk::PrefabGroup::GetPrefabGroupFromGameObject(name).value_or("");
+    if (!w.runtime.prefabManager->GetMapEditorPrefab(group, placeholder->Name())) names.push_back(name);
+  }
+  return names;
+}
+
+void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
+  MapCommandWorld w;
+  Tesk::MapManager2D& manager = *w.runtime.mapManager;
+  manager.GetMaps(true);
+  std::shared_ptr<Tesk::Map> map = manager.GetMap(fileName);
+  if (!map) {
+    r.reason = manager.SkippedFiles().empty()
+                   ? "not listed as a map: the file name does not end in " + manager.MapFileExtension()
+                   : manager.SkippedFiles().front().reason;
+    r.message = r.reason;
+    return;
+  }
+  r.registered = true;
+  r.width = static_cast<int>(map->GetMapSize().x);
+  r.height = static_cast<int>(map->GetMapSize().y);
+
+  static constexpr std::string_view kMissingLine = "!Warning !!! : Missing prefab in the xml. Name :   ";
+  engine::LogCapture log;
+  bool called = false;
+  manager.LoadMap(fileName, true, [&](bool success, const std::string& message) {
+    called = true;
+    r.success = success;
+    r.message = message;
+  });
+  for (int frame = 0; !called && frame < kMaxLoadFrames && w.world->Routines().Count() > 0; ++frame) w.Frame();
+  if (!called) r.message = "the load ended without reporting a result";
+
+  r.objects = manager.GetMapRoot().transform().ChildCount();
+  r.placeholders = PlaceholderNames(w);
+  for (const engine::LogEntry& e : log.Entries())
+    if (e.text.rfind(kMissingLine, 0) == 0) r.missing.push_back(e.text.substr(kMissingLine.size()));
+  r.dark = w.darkness->dark;
+}
+
+CheckResult Check(const std::string& file) {
+  CheckResult r;
+  r.file = file;
+  const std::string fileName = std::filesystem::path(file).filename().string();
+  const std::optional<std::string> bytes = engine::ReadFile(file);
+  if (!bytes || fileName.empty()) {
+    r.reason = "cannot read " + file;
+    r.message = r.reason;
+    return r;
+  }
+  TempDataFolder data;
+  if (data.path().empty()) {
+    r.reason = "cannot make a temporary data folder";
+    r.message = r.reason;
+    return r;
+  }
+  engine::SetDataFolderOverride(data.path());
+  const std::filesystem::path copy = std::filesystem::path(Tesk::QuillMapEditor::MapDirectory()) / fileName;
+  if (engine::FileResult written = engine::WriteFileAtomic(copy, *bytes); !written) {
+    r.reason = written.error;
+    r.message = r.reason;
+  } else {
+    LoadIntoWorld(fileName, r);
+  }
+  engine::SetDataFolderOverride({});
+  return r;
+}
+
+void PrintText(const CheckResult& r, std::ostream& out) {
+  out << r.file << "\n";
+  if (!r.registered) {
+    out << "  not registered: " << r.reason << "\n";
+    return;
+  }
+  out << "  registered, size " << r.width << " x " << r.height << "\n";
+  out << "  objects created: " << r.objects << "\n";
+  out << "  placeholders: " << r.placeholders.size();
+  for (const std::string& name : r.missing) out << (name == r.missing.front() ? " (for " : ", ") << '"' << name << '"';
+  out << (r.missing.empty() ? "" : ")") << "\n";
+  out << "  dark level: " << (r.dark ? "yes" : "no") << "\n";
+  out << "  result: " << (r.success ? "success" : "failure") << ", " << r.message << "\n";
+}
+
+void PrintJson(const CheckResult& r, std::ostream& out) {
+  nlohmann::json j{{"file", r.file}, {"registered", r.registered}};
+  if (!r.registered) j["reason"] = r.reason;
+  j["width"] = r.registered ? nlohmann::json(r.width) : nlohmann::json();
+  j["height"] = r.registered ? nlohmann::json(r.height) : nlohmann::json();
+  j["objects"] = r.objects;
+  j["placeholders"] = r.placeholders;
+  j["dark"] = r.dark;
+  j["success"] = r.success;
+  j["message"] = r.message;
+  out << JsonLine(j);
+}
+
+}  // namespace
+
+int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostream& out) {
+  engine::log::SetConsoleEnabled(false);
+  bool allLoaded = true;
+  for (const std::string& file : files) {
+    const CheckResult r = Check(file);
+    allLoaded = allLoaded && r.success;
+    if (json) {
+      PrintJson(r, out);
+    } else {
+      PrintText(r, out);
+    }
+  }
+  return allLoaded ? 0 : 1;
+}
+
+}  // namespace confluence_editor

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace confluence_editor {
+
+/// Loads each map file as the game would: copied alone into a fresh temporary map directory, registered,
+/// then loaded with paced loading and a callback in a headless world with the real templates, running
+/// frames until the callback came. Prints per file whether it registered (or why not), its size, the
+/// objects created, the placeholders used, darkness and the callback's result; with `json` one object
+/// per line. Returns 0 when every file loaded, else 1.
+int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostream& out);
+
+}  // namespace confluence_editor

@@ -1,0 +1,28 @@
+#pragma once
+// The scene wiring of the map runtime as the game's scenes use it: one object carrying the editor
+// runtime, the object registry and the 2D map manager, configured from the shipped content (the group
+// table and the placeholder template). Tools and tests build the same world through it.
+
+#include "engine/core/world.h"
+#include "map/map_manager2d.h"
+#include "map/prefab_manager.h"
+#include "map/quill_map_editor.h"
+
+namespace Tesk {
+
+struct MapRuntime {
+  QuillMapEditor* editor = nullptr;
+  PrefabManager* prefabManager = nullptr;
+  MapManager2D* mapManager = nullptr;
+};
+
+/// Registers every component the map templates name: physics, render, editor footprints, sprite helpers
+/// and the map runtime's own. Idempotent.
+void RegisterMapTemplateComponents();
+
+/// Creates the object "QuillMapEditor" with the editor runtime (group table read from the world's
+/// resource store), the object registry and the map manager (placeholder: "MapEditor/MissingPrefab").
+/// The world must have its resource store set. The world owns the objects.
+MapRuntime CreateMapRuntime(engine::World& world);
+
+}  // namespace Tesk
