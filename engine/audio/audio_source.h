@@ -1,0 +1,47 @@
+#pragma once
+// A sound on an object: its clip, volume and looping. Stops when the object is disabled or destroyed.
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioSource : public Component {
+ public:
+  AudioClip clip;
+  bool loop = false;
+  /// Starts the clip when the source becomes enabled.
+  bool playOnEnable = false;
+
+  AudioSource() = default;
+  /// Copies the configuration, not what is playing.
+  AudioSource(const AudioSource& other)
+      : Component(other), clip(other.clip), loop(other.loop), playOnEnable(other.playOnEnable), _volume(other._volume) {}
+
+  float Volume() const { return _volume; }
+  /// Clamped to 0..1; changes the sound that is playing too.
+  void SetVolume(float volume);
+
+  /// Plays `clip` from the start (stopping what this source played before).
+  void Play();
+  /// Plays another clip once on top, at volume × volumeScale; Stop does not cut it.
+  void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+  void Stop();
+  /// True while the source's clip is sounding. Always false when the audio system is silent.
+  bool IsPlaying() const;
+
+ protected:
+  void OnEnabled() override;
+  void OnDisabled() override;
+
+ private:
+  friend void RegisterAudioComponents();
+  float _volume = 1;
+  AudioSystem::Playback _playback;
+};
+
+/// Registers AudioSource with the component registry (fields clip, volume, loop, playOnEnable). Idempotent.
+void RegisterAudioComponents();
+
+}  // namespace engine
