@@ -1,6 +1,7 @@
 #pragma once
-// A flip-book: shows the sprites of `spriteArr` one after another on the object's sprite renderer,
-// 0.03 s and one frame apart. Looping animations start at a random frame so that copies are out of step.
+// A flip-book: shows the sprites of `spriteArr` one after another on the object's UI image or, when it
+// has none, on its sprite renderer, 0.03 s and one frame apart. Looping animations start at a random
+// frame so that copies are out of step. On a UI image the flip-book always loops.
 
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/core/routine.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_image.h"
 
 class Meko_SpriteAnimator : public engine::Behaviour {
  public:
@@ -21,17 +23,24 @@ class Meko_SpriteAnimator : public engine::Behaviour {
   bool isPlaying = false;
   /// Index of the next sprite to show (after a non-looping run: the last one shown).
   int currFrame = 0;
-  /// The renderer drawn on, found when enabled.
+  /// The UI image and the sprite renderer of the object, found when enabled.
+  engine::Handle<engine::UiImage> _myImg;
   engine::Handle<engine::SpriteRenderer> _mySprRenderer;
 
   Meko_SpriteAnimator() = default;
   /// Copies the configuration (sprites, looping); playback state starts fresh.
   Meko_SpriteAnimator(const Meko_SpriteAnimator& other);
 
-  /// The flip-book on the sprite renderer; started by the enable hook.
+  /// The flip-book on the UI image (wraps to the first sprite whatever isLoop says); started by the
+  /// enable hook when the object has a UI image.
+  engine::Routine PlayAnimationImg();
+  /// The flip-book on the sprite renderer; started by the enable hook when there is no UI image.
   engine::Routine PlayAnimationSpr();
 
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+
+ private:
+  engine::RoutineId _playback;
 };
