@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -14,35 +16,79 @@ namespace {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 
+// A texture made from an image, with copies of it already scaled (and mirrored) to the pixel sizes it is
+// drawn at. The software renderer scales with blending through SDL's slowest per-pixel path; an unscaled
+// blit of a prepared copy takes its fast blitters instead, and a level's sprites come in few sizes.
+struct Texture {
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;
+  bool opaque = false;  // every pixel has full alpha: may be copied without blending
+  using ScaledKey = std::array<int, 7>;  // source x, y, w, h; target w, h; flip
+  std::map<ScaledKey, SDL_Texture*> scaled;
+
+  void DestroyScaled() {
+    for (auto& [key, t] : scaled) SDL_DestroyTexture(t);
+    scaled.clear();
+  }
+  void Destroy() {
+    DestroyScaled();
+    SDL_DestroyTexture(texture);
+  }
+};
+
 // Textures are made once per image and kept while the image lives. Each entry holds a weak reference, so
 // an image freed and another allocated at the same address is noticed and gets its own texture.
 class TextureCache {
  public:
+  static constexpr size_t kMaxScaledPerTexture = 32;
+
   explicit TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {}
   ~TextureCache() { Clear(); }
 
   void Clear() {
-    for (auto& [key, entry] : _entries) SDL_DestroyTexture(entry.texture);
+    for (auto& [key, entry] : _entries) entry.texture.Destroy();
     _entries.clear();
   }
 
-  SDL_Texture* Get(const std::shared_ptr<const Image>& image) {
+  Texture* Get(const std::shared_ptr<const Image>& image) {
     auto it = _entries.find(image.get());
     if (it != _entries.end()) {
-      if (!it->second.owner.expired()) return it->second.texture;
-      SDL_DestroyTexture(it->second.texture);
+      if (!it->second.owner.expired()) return &it->second.texture;
+      it->second.texture.Destroy();
       _entries.erase(it);
     }
-    SDL_Texture* texture = Make(*image);
-    if (texture) _entries.emplace(image.get(), Entry{image, texture});
-    return texture;
+    Texture texture = Make(*image);
+    if (!texture.texture) return nullptr;
+    return &_entries.emplace(image.get(), Entry{image, std::move(texture)}).first->second.texture;
+  }
+
+  /// The source rectangle of `texture` scaled to w × h and mirrored as asked, made on first use; nullptr
+  /// when it cannot be made (the caller then scales as it draws).
+  SDL_Texture* Scaled(Texture& texture, const SDL_Rect& src, int w, int h, int flip) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    const Texture::ScaledKey key{src.x, src.y, src.w, src.h, w, h, flip};
+    if (auto it = texture.scaled.find(key); it != texture.scaled.end()) return it->second;
+    if (texture.scaled.size() >= kMaxScaledPerTexture) texture.DestroyScaled();  // zooming made too many sizes
+    SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!copy) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, copy);
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture.texture, 255);
+    const SDL_Rect dst{0, 0, w, h};
+    SDL_RenderCopyEx(_renderer, texture.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(_renderer, previous);
+    SDL_SetTextureBlendMode(copy, SDL_BLENDMODE_BLEND);
+    texture.scaled.emplace(key, copy);
+    return copy;
   }
 
   /// Drops textures of images nobody holds any more.
   void Prune() {
     for (auto it = _entries.begin(); it != _entries.end();) {
       if (it->second.owner.expired()) {
-        SDL_DestroyTexture(it->second.texture);
+        it->second.texture.Destroy();
         it = _entries.erase(it);
       } else {
         ++it;
@@ -53,24 +99,26 @@ class TextureCache {
  private:
   struct Entry {
     std::weak_ptr<const Image> owner;
-    SDL_Texture* texture;
+    Texture texture;
   };
 
   // ARGB8888 is the software renderer's own surface format, so blits need no conversion per draw.
-  SDL_Texture* Make(const Image& image) {
-    if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) return nullptr;
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (!texture) {
+  Texture Make(const Image& image) {
+    Texture t;
+    if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) return t;
+    t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (!t.texture) {
       log::Error("Texture for image {} cannot be made: {}", image.name, SDL_GetError());
-      return nullptr;
+      return t;
     }
+    t.width = image.width;
+    t.height = image.height;
     std::vector<Uint32> pixels(static_cast<size_t>(image.width) * image.height);
     SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
                       SDL_PIXELFORMAT_ARGB8888, pixels.data(), image.width * 4);
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return texture;
+    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), image.width * 4);
+    t.opaque = std::all_of(pixels.begin(), pixels.end(), [](Uint32 p) { return (p >> 24) == 0xff; });
+    return t;
   }
 
   SDL_Renderer* _renderer;
@@ -79,7 +127,11 @@ class TextureCache {
 
 class SdlBackend : public RenderBackend {
  public:
-  explicit SdlBackend(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {}
+  explicit SdlBackend(SDL_Renderer* renderer) : _renderer(renderer), _textures(renderer) {
+    SDL_RendererInfo info;
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+  ~SdlBackend() override { ReleaseFills(); }
 
   int Width() const override { return Size().x; }
   int Height() const override { return Size().y; }
@@ -93,7 +145,7 @@ class SdlBackend : public RenderBackend {
   }
 
   void Draw(const DrawQuad& quad) override {
-    SDL_Texture* texture = quad.texture ? _textures.Get(quad.texture) : nullptr;
+    Texture* texture = quad.texture ? _textures.Get(quad.texture) : nullptr;
     if (quad.texture && !texture) return;
     if (quad.axisAligned && !quad.gradient && DrawRect(quad, texture)) return;
     DrawGeometry(quad, texture);
@@ -121,7 +173,10 @@ class SdlBackend : public RenderBackend {
 
  protected:
   /// Destroys every texture; a subclass that owns the renderer calls this before destroying it.
-  void ReleaseTextures() { _textures.Clear(); }
+  void ReleaseTextures() {
+    ReleaseFills();
+    _textures.Clear();
+  }
 
   SDL_Renderer* _renderer;
 
@@ -134,42 +189,95 @@ class SdlBackend : public RenderBackend {
 
   // Axis-aligned quads take SDL's rectangle paths, which the software renderer blits without rasterising
   // triangles. Returns false when the quad needs the general path.
-  bool DrawRect(const DrawQuad& quad, SDL_Texture* texture) {
+  bool DrawRect(const DrawQuad& quad, Texture* texture) {
     const float left = std::min(quad.corners[0].x, quad.corners[1].x);
     const float right = std::max(quad.corners[0].x, quad.corners[1].x);
     const float top = std::min(quad.corners[0].y, quad.corners[3].y);
     const float bottom = std::max(quad.corners[0].y, quad.corners[3].y);
-    const SDL_FRect dst{left, top, right - left, bottom - top};
     const SDL_Color c = ToSdl(quad.color);
+    if (!texture && _software && quad.blend && c.a < 255 && DrawTranslucentRect(left, right, top, bottom, c)) return true;
     if (!texture) {
+      const SDL_FRect dst{left, top, right - left, bottom - top};
       SDL_SetRenderDrawBlendMode(_renderer, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
       SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(_renderer, &dst);
       return true;
     }
+    // Whole pixels, with each edge rounded on its own, so neighbouring sprites meet without gaps.
+    const int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+    const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
+    if (x1 <= x0 || y1 <= y0) return true;
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     // The source rectangle from the uv range; a mirrored corner order or reversed uv means a flip.
     const bool mirroredX = (quad.corners[1].x < quad.corners[0].x) != (quad.uv[1].x < quad.uv[0].x);
     const bool mirroredY = (quad.corners[3].y < quad.corners[0].y) != (quad.uv[3].y < quad.uv[0].y);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const float u0 = std::min(quad.uv[0].x, quad.uv[1].x), u1 = std::max(quad.uv[0].x, quad.uv[1].x);
     const float v0 = std::min(quad.uv[0].y, quad.uv[3].y), v1 = std::max(quad.uv[0].y, quad.uv[3].y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                       std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                       std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    if (!mirroredX && !mirroredY) {
-      SDL_RenderCopyF(_renderer, texture, &src, &dst);
-      return true;
-    }
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width)), static_cast<int>(std::lround(v0 * texture->height)),
+                       std::max(1, static_cast<int>(std::lround((u1 - u0) * texture->width))),
+                       std::max(1, static_cast<int>(std::lround((v1 - v0) * texture->height)))};
     const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(_renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Opaque textures blend too: the same pixels come out, and SDL's blend blitter skips opaque pixels
+    // quickly while its plain copy of short rows (non-temporal stores) is several times slower.
+    const bool blend = quad.blend || texture->opaque;
+
+    SDL_Texture* source = texture->texture;
+    const SDL_Rect* sourceRect = &src;
+    int drawFlip = flip;
+    if (_software && (flip != 0 || src.w != dst.w || src.h != dst.h)) {
+      if (SDL_Texture* prepared = _textures.Scaled(*texture, src, dst.w, dst.h, flip)) {
+        source = prepared;
+        sourceRect = nullptr;
+        drawFlip = 0;
+      }
+    }
+    SDL_SetTextureColorMod(source, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(source, c.a);
+    SDL_SetTextureBlendMode(source, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (drawFlip == 0)
+      SDL_RenderCopy(_renderer, source, sourceRect, &dst);
+    else
+      SDL_RenderCopyEx(_renderer, source, sourceRect, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(drawFlip));
     return true;
   }
 
-  void DrawGeometry(const DrawQuad& quad, SDL_Texture* texture) {
+  // The software renderer fills translucent rectangles pixel by pixel, slower than it blits a texture of
+  // the same colour; panels and highlight boxes come in few sizes and colours, so such textures are kept.
+  bool DrawTranslucentRect(float left, float right, float top, float bottom, SDL_Color c) {
+    const int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
+    const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return true;
+    if (w > 4096 || h > 4096) return false;
+    const uint64_t key = (static_cast<uint64_t>(w) << 48) | (static_cast<uint64_t>(h) << 32) |
+                         (static_cast<uint64_t>(c.a) << 24) | (static_cast<uint64_t>(c.r) << 16) |
+                         (static_cast<uint64_t>(c.g) << 8) | c.b;
+    SDL_Texture* fill = nullptr;
+    if (auto it = _fills.find(key); it != _fills.end()) {
+      fill = it->second;
+    } else {
+      if (_fills.size() >= kMaxFills) ReleaseFills();
+      fill = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+      if (!fill) return false;
+      const Uint32 argb = (static_cast<Uint32>(c.a) << 24) | (static_cast<Uint32>(c.r) << 16) |
+                          (static_cast<Uint32>(c.g) << 8) | c.b;
+      std::vector<Uint32> pixels(static_cast<size_t>(w) * h, argb);
+      SDL_UpdateTexture(fill, nullptr, pixels.data(), w * 4);
+      SDL_SetTextureBlendMode(fill, SDL_BLENDMODE_BLEND);
+      _fills.emplace(key, fill);
+    }
+    const SDL_Rect dst{x0, y0, w, h};
+    SDL_RenderCopy(_renderer, fill, nullptr, &dst);
+    return true;
+  }
+
+  void ReleaseFills() {
+    for (auto& [key, t] : _fills) SDL_DestroyTexture(t);
+    _fills.clear();
+  }
+
+  void DrawGeometry(const DrawQuad& quad, Texture* entry) {
+    SDL_Texture* texture = entry ? entry->texture : nullptr;
     SDL_Vertex v[4];
     for (int i = 0; i < 4; ++i) {
       const bool end = quad.gradient && (i == 1 || i == 2);
@@ -188,7 +296,11 @@ class SdlBackend : public RenderBackend {
     SDL_RenderGeometry(_renderer, texture, v, 4, kIndices, 6);
   }
 
+  static constexpr size_t kMaxFills = 64;
+
   TextureCache _textures;
+  std::unordered_map<uint64_t, SDL_Texture*> _fills;
+  bool _software = false;
   unsigned long long _frames = 0;
 };
 
