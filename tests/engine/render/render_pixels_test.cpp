@@ -98,6 +98,23 @@ TEST_F(RenderPixels, TranslucentBoxBlendsAndTiledTextureRepeats) {
   ExpectColor(PixelAt(32, 8), {0.5f, 0, 0.5f, 1}, "blue glass over red");
 }
 
+TEST_F(RenderPixels, RotatedBoxAndSpriteTurnWithTheirTransform) {
+  // A 4 × 0.5 bar turned a quarter turn stands upright; a sprite turned half a turn shows its right side left.
+  WorldObject& bar = world.CreateObject("bar");
+  bar.transform().SetLocalScale({4, 0.5f, 1});
+  bar.transform().SetEulerAngles({0, 0, 90});
+  bar.AddComponent<BoxRenderer>().GetMaterial().color = kBlue;
+  WorldObject& s = world.CreateObject("sprite");
+  s.transform().SetPosition({-3, 0, 0});
+  s.transform().SetEulerAngles({0, 0, 180});
+  s.AddComponent<SpriteRenderer>().SetSprite(Sprite::FromImage(HalfAndHalf(), 8));
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(32, 24 + 12), kBlue, "along the turned bar");
+  ExpectColor(PixelAt(32 + 12, 24), kBlack, "where the bar lay before turning");
+  ExpectColor(PixelAt(5, 23), kGreen, "turned sprite, left");
+  ExpectColor(PixelAt(10, 23), kRed, "turned sprite, right");
+}
+
 TEST_F(RenderPixels, LineRunsBetweenItsTwoPoints) {
   LineRenderer& line = world.CreateObject("ray").AddComponent<LineRenderer>();
   line.SetPosition(0, {-2, 1, 0});
@@ -133,6 +150,25 @@ TEST_F(RenderPixels, ScreenCaptureCountsRowsFromTheBottomLeft) {
   const Image beyond = render().ReadScreenPixels(-2, -2, 4, 4);  // half off the screen
   ExpectColor(beyond.GetPixel(0, 3), {0, 0, 0, 0}, "off screen");
   ExpectColor(beyond.GetPixel(3, 0), kGreen, "on screen");
+}
+
+TEST_F(RenderPixels, OverlaysDrawOverTheWorldUntilRemoved) {
+  world.CreateObject("s").AddComponent<SpriteRenderer>().SetSprite(Sprite::FromImage(SolidImage(8, 8, kRed), 8));
+  const auto id = render().AddOverlay([](RenderBackend& backend) {
+    DrawQuad quad;
+    quad.corners[0] = {30, 22};
+    quad.corners[1] = {34, 22};
+    quad.corners[2] = {34, 26};
+    quad.corners[3] = {30, 26};
+    quad.color = kGreen;
+    quad.axisAligned = true;
+    backend.Draw(quad);
+  });
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(32, 24), kGreen, "overlay on top");
+  render().RemoveOverlay(id);
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(32, 24), kRed, "overlay removed");
 }
 
 TEST(NullBackendCapture, ReadsTheCameraBackground) {
