@@ -4,9 +4,8 @@
 //
 // The panels are BoxRenderers with the label drawn as a sprite of text rendered once with SDL_ttf:
 // a bench of the renderer, not of the interface layer.
-#include <benchmark/benchmark.h>
-
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
@@ -28,15 +27,16 @@ constexpr int kLevelSize = 50;
 constexpr int kPanels = 20;
 
 std::shared_ptr<const Image> TextImage(TTF_Font* font, const std::string& text) {
-  SDL_Surface* rendered = font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+  SDL_Surface* rendered =
+      font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
   if (!rendered) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(rendered);
   if (!rgba) return nullptr;
   auto image = std::make_shared<Image>(rgba->w, rgba->h);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&image->rgba[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+    std::memcpy(&image->rgba[static_cast<size_t>(y) * rgba->w * 4],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   image->name = text;
   return image;
@@ -61,7 +61,8 @@ struct Level {
       for (int x = 0; x < kLevelSize; ++x) {
         WorldObject& block = world.CreateObject("Stone");
         block.transform().SetPosition({static_cast<float>(x), static_cast<float>(y), 0});
-        block.AddComponent<SpriteRenderer>().SetSprite(Sprite("Art/Stone/" + std::string(variants[(x * 7 + y) % 16])));
+        block.AddComponent<SpriteRenderer>().SetSprite(
+            Sprite("Art/Stone/" + std::string(variants[(x * 7 + y) % 16])));
       }
 
     TTF_Init();
@@ -74,7 +75,8 @@ struct Level {
       box.sortingLayer = 1;
       WorldObject& label = world.CreateObject("Label", &panel);
       SpriteRenderer& text = label.AddComponent<SpriteRenderer>();
-      text.SetSprite(Sprite::FromImage(TextImage(font, "Level " + std::to_string(i + 1) + "  Score 100"), 100));
+      text.SetSprite(
+          Sprite::FromImage(TextImage(font, "Level " + std::to_string(i + 1) + "  Score 100"), 100));
       text.sortingLayer = 2;
       panels[i] = &panel;
     }
@@ -91,8 +93,8 @@ struct Level {
       const float py = centre.y - h / 2 + h * (0.1f + 0.2f * static_cast<float>(i / 4));
       panels[i]->transform().SetPosition({px, py, 0});
       panels[i]->transform().SetLocalScale({w * 0.22f, h * 0.15f, 1});
-      panels[i]->transform().Child(0).transform().SetLocalScale({orthographicSize / 5 / (w * 0.22f) * 0.8f,
-                                                                 orthographicSize / 5 / (h * 0.15f) * 0.8f, 1});
+      panels[i]->transform().Child(0).transform().SetLocalScale(
+          {orthographicSize / 5 / (w * 0.22f) * 0.8f, orthographicSize / 5 / (h * 0.15f) * 0.8f, 1});
     }
   }
 
@@ -112,8 +114,12 @@ void Run(benchmark::State& state, Vec2 centre, float orthographicSize) {
   state.counters["quads"] = level.world.GetSystem<RenderSystem>().LastDrawnCount();
 }
 
-void BM_DrawFrame_WholeLevel(benchmark::State& state) { Run(state, {24.5f, 24.5f}, 25.5f); }
-void BM_DrawFrame_GameplayView(benchmark::State& state) { Run(state, {20, 12}, 5); }
+void BM_DrawFrame_WholeLevel(benchmark::State& state) {
+  Run(state, {24.5f, 24.5f}, 25.5f);
+}
+void BM_DrawFrame_GameplayView(benchmark::State& state) {
+  Run(state, {20, 12}, 5);
+}
 
 BENCHMARK(BM_DrawFrame_WholeLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrame_GameplayView)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,8 @@ bool ReadTrack(const Json& j, AnimationTrack& out) {
   if (!j.is_object() || !j.contains("property") || !j["property"].is_string()) return false;
   static const char* kProperties[] = {"localPosition", "localEulerAngles", "localScale", "color"};
   out.property = j["property"].get<std::string>();
-  if (std::none_of(std::begin(kProperties), std::end(kProperties), [&](const char* p) { return out.property == p; }))
+  if (std::none_of(std::begin(kProperties), std::end(kProperties),
+                   [&](const char* p) { return out.property == p; }))
     return false;
   if (j.contains("target") && !FieldCodec<std::string>::Read(j["target"], out.target)) return false;
   if (!j.contains("keys") || !j["keys"].is_array() || j["keys"].empty()) return false;
@@ -47,10 +48,13 @@ bool FieldCodec<AnimationClip>::Read(const Json& j, AnimationClip& out) {
   if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) return false;
   AnimationClip clip;
   clip.name = j["name"].get<std::string>();
-  if (j.contains("length") && (!FieldCodec<float>::Read(j["length"], clip.length) || clip.length < 0)) return false;
+  if (j.contains("length") && (!FieldCodec<float>::Read(j["length"], clip.length) || clip.length < 0))
+    return false;
   if (j.contains("loop") && !FieldCodec<bool>::Read(j["loop"], clip.loop)) return false;
-  if (j.contains("sprites") && !FieldCodec<std::vector<Sprite>>::Read(j["sprites"], clip.sprites)) return false;
-  if (j.contains("frameTime") && (!FieldCodec<float>::Read(j["frameTime"], clip.frameTime) || clip.frameTime <= 0))
+  if (j.contains("sprites") && !FieldCodec<std::vector<Sprite>>::Read(j["sprites"], clip.sprites))
+    return false;
+  if (j.contains("frameTime") &&
+      (!FieldCodec<float>::Read(j["frameTime"], clip.frameTime) || clip.frameTime <= 0))
     return false;
   if (j.contains("tracks")) {
     if (!j["tracks"].is_array()) return false;
@@ -76,8 +80,8 @@ Json FieldCodec<AnimationClip>::Write(const AnimationClip& v) {
     }
     tracks.push_back({{"target", t.target}, {"property", t.property}, {"keys", std::move(keys)}});
   }
-  return {{"name", v.name},         {"length", v.length},
-          {"loop", v.loop},         {"sprites", FieldCodec<std::vector<Sprite>>::Write(v.sprites)},
+  return {{"name", v.name},           {"length", v.length},
+          {"loop", v.loop},           {"sprites", FieldCodec<std::vector<Sprite>>::Write(v.sprites)},
           {"frameTime", v.frameTime}, {"tracks", std::move(tracks)}};
 }
 

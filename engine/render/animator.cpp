@@ -83,7 +83,9 @@ Json FieldCodec<AnimatorParameters>::Write(const AnimatorParameters& v) {
   return j;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return parameters.find(name) != parameters.end(); }
+bool Animator::HasParameter(std::string_view name) const {
+  return parameters.find(name) != parameters.end();
+}
 
 void Animator::SetBool(std::string_view name, bool value) {
   auto it = parameters.find(name);

@@ -51,7 +51,10 @@ void Sample(const AnimationTrack& track, float time, float (&out)[4]) {
 }  // namespace
 
 ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : Behaviour(other), clips(other.clips), defaultClip(other.defaultClip), unscaledTime(other.unscaledTime) {}
+    : Behaviour(other),
+      clips(other.clips),
+      defaultClip(other.defaultClip),
+      unscaledTime(other.unscaledTime) {}
 
 const AnimationClip* ClipPlayer::FindClip(std::string_view name) const {
   for (const AnimationClip& c : clips)
@@ -71,7 +74,9 @@ bool ClipPlayer::Play(std::string_view name) {
   return true;
 }
 
-void ClipPlayer::Stop() { _playing = -1; }
+void ClipPlayer::Stop() {
+  _playing = -1;
+}
 
 bool ClipPlayer::IsPlaying(std::string_view name) const {
   return _playing >= 0 && clips[static_cast<size_t>(_playing)].name == name;
@@ -95,7 +100,8 @@ void ClipPlayer::Advance(double deltaSeconds) {
 void ClipPlayer::Apply(const AnimationClip& clip, float time) {
   if (!clip.sprites.empty()) {
     const size_t count = clip.sprites.size();
-    const size_t frame = std::min(static_cast<size_t>(std::max(0.f, time) / clip.frameTime + 1e-5f), count - 1);
+    const size_t frame =
+        std::min(static_cast<size_t>(std::max(0.f, time) / clip.frameTime + 1e-5f), count - 1);
     if (auto* r = Owner().GetComponent<SpriteRenderer>()) r->SetSprite(clip.sprites[frame]);
   }
   for (const AnimationTrack& track : clip.tracks) {

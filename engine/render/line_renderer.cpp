@@ -19,7 +19,9 @@ void LineRenderer::SetPosition(int index, Vec3 point) {
   }
 }
 
-Vec3 LineRenderer::GetPosition(int index) const { return index == 1 ? endPoint : startPoint; }
+Vec3 LineRenderer::GetPosition(int index) const {
+  return index == 1 ? endPoint : startPoint;
+}
 
 void LineRenderer::Render(RenderContext& context) const {
   const Vec3 a3 = useWorldSpace ? startPoint : transform().TransformPoint(startPoint);

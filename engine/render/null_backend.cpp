@@ -1,6 +1,6 @@
-#include "engine/render/render_backend.h"
-
 #include <algorithm>
+
+#include "engine/render/render_backend.h"
 
 namespace engine {
 

@@ -32,6 +32,8 @@ inline WorldRect RectOnTransform(const Transform& transform, Vec2 size) {
   return r;
 }
 
-inline Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+inline Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace engine::detail

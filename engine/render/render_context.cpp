@@ -8,11 +8,14 @@ namespace {
 
 constexpr float kMaxTilesPerAxis = 256;
 
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
+Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  return a + (b - a) * t;
+}
 
 }  // namespace
 
-RenderContext::RenderContext(RenderBackend& backend, ResourceStore* store, Vec2 cameraCenter, float pixelsPerUnit)
+RenderContext::RenderContext(RenderBackend& backend, ResourceStore* store, Vec2 cameraCenter,
+                             float pixelsPerUnit)
     : _backend(backend),
       _store(store),
       _center(cameraCenter),

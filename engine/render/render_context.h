@@ -15,12 +15,14 @@ class RenderContext {
 
   /// World x, y to backend pixels (top-left origin).
   Vec2 ToPixels(Vec2 world) const {
-    return {_halfWidth + (world.x - _center.x) * _pixelsPerUnit, _halfHeight - (world.y - _center.y) * _pixelsPerUnit};
+    return {_halfWidth + (world.x - _center.x) * _pixelsPerUnit,
+            _halfHeight - (world.y - _center.y) * _pixelsPerUnit};
   }
   float PixelsPerUnit() const { return _pixelsPerUnit; }
   /// False when a world-space box lies wholly outside the view (renderers skip it).
   bool Visible(Vec2 worldMin, Vec2 worldMax) const {
-    return worldMax.x >= _viewMin.x && worldMin.x <= _viewMax.x && worldMax.y >= _viewMin.y && worldMin.y <= _viewMax.y;
+    return worldMax.x >= _viewMin.x && worldMin.x <= _viewMax.x && worldMax.y >= _viewMin.y &&
+           worldMin.y <= _viewMax.y;
   }
   ResourceStore* Store() const { return _store; }
   /// Draws a quad given in world space (corners top-left, top-right, bottom-right, bottom-left), split into

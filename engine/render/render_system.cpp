@@ -28,7 +28,8 @@ void RenderSystem::Add(Renderer& renderer) {
 
 void RenderSystem::Remove(Renderer& renderer) {
   const int index = renderer._systemIndex;
-  if (index < 0 || index >= static_cast<int>(_renderers.size()) || _renderers[static_cast<size_t>(index)] != &renderer)
+  if (index < 0 || index >= static_cast<int>(_renderers.size()) ||
+      _renderers[static_cast<size_t>(index)] != &renderer)
     return;
   Renderer* last = _renderers.back();
   _renderers[static_cast<size_t>(index)] = last;
@@ -41,7 +42,9 @@ void RenderSystem::AddCamera(Camera& camera) {
   if (std::find(_cameras.begin(), _cameras.end(), &camera) == _cameras.end()) _cameras.push_back(&camera);
 }
 
-void RenderSystem::RemoveCamera(Camera& camera) { std::erase(_cameras, &camera); }
+void RenderSystem::RemoveCamera(Camera& camera) {
+  std::erase(_cameras, &camera);
+}
 
 Camera* RenderSystem::MainCamera() const {
   for (Camera* c : _cameras)

@@ -6,7 +6,10 @@
 namespace engine {
 
 Renderer::Renderer(const Renderer& other)
-    : Component(other), sortingLayer(other.sortingLayer), sortingOrder(other.sortingOrder), _material(other._material) {}
+    : Component(other),
+      sortingLayer(other.sortingLayer),
+      sortingOrder(other.sortingOrder),
+      _material(other._material) {}
 
 Material& Renderer::GetMaterial() {
   if (!_ownsMaterial) {
@@ -16,7 +19,9 @@ Material& Renderer::GetMaterial() {
   return *_material;
 }
 
-void Renderer::OnEnabled() { GetWorld().GetSystem<RenderSystem>().Add(*this); }
+void Renderer::OnEnabled() {
+  GetWorld().GetSystem<RenderSystem>().Add(*this);
+}
 
 void Renderer::OnDisabled() {
   if (auto* system = GetWorld().FindSystem<RenderSystem>()) system->Remove(*this);

@@ -20,7 +20,10 @@ class Renderer : public Component {
   /// The material all renderers made from the same template (or given the same pointer) share. Changing it
   /// changes them all. May be null (the renderer's own default look applies).
   const std::shared_ptr<Material>& SharedMaterial() const { return _material; }
-  void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); _ownsMaterial = false; }
+  void SetSharedMaterial(std::shared_ptr<Material> material) {
+    _material = std::move(material);
+    _ownsMaterial = false;
+  }
   /// This renderer's own material: copied from the shared one on the first call (or made new when there is
   /// none), so changing it affects no other renderer. Later calls return the same copy.
   Material& GetMaterial();

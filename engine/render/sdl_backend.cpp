@@ -13,8 +13,12 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f)); }
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Uint8 ToByte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+SDL_Color ToSdl(Color c) {
+  return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 // A texture made from an image, with copies of it already scaled (and mirrored) to the pixel sizes it is
 // drawn at. The software renderer scales with blending through SDL's slowest per-pixel path; an unscaled
@@ -22,7 +26,7 @@ SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte
 struct Texture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
-  bool opaque = false;  // every pixel has full alpha: may be copied without blending
+  bool opaque = false;                   // every pixel has full alpha: may be copied without blending
   using ScaledKey = std::array<int, 7>;  // source x, y, w, h; target w, h; flip
   std::map<ScaledKey, SDL_Texture*> scaled;
 
@@ -68,8 +72,10 @@ class TextureCache {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     const Texture::ScaledKey key{src.x, src.y, src.w, src.h, w, h, flip};
     if (auto it = texture.scaled.find(key); it != texture.scaled.end()) return it->second;
-    if (texture.scaled.size() >= kMaxScaledPerTexture) texture.DestroyScaled();  // zooming made too many sizes
-    SDL_Texture* copy = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (texture.scaled.size() >= kMaxScaledPerTexture)
+      texture.DestroyScaled();  // zooming made too many sizes
+    SDL_Texture* copy =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!copy) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
     SDL_SetRenderTarget(_renderer, copy);
@@ -106,7 +112,8 @@ class TextureCache {
   Texture Make(const Image& image) {
     Texture t;
     if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) return t;
-    t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
+                                  image.height);
     if (!t.texture) {
       log::Error("Texture for image {} cannot be made: {}", image.name, SDL_GetError());
       return t;
@@ -195,7 +202,8 @@ class SdlBackend : public RenderBackend {
     const float top = std::min(quad.corners[0].y, quad.corners[3].y);
     const float bottom = std::max(quad.corners[0].y, quad.corners[3].y);
     const SDL_Color c = ToSdl(quad.color);
-    if (!texture && _software && quad.blend && c.a < 255 && DrawTranslucentRect(left, right, top, bottom, c)) return true;
+    if (!texture && _software && quad.blend && c.a < 255 && DrawTranslucentRect(left, right, top, bottom, c))
+      return true;
     if (!texture) {
       const SDL_FRect dst{left, top, right - left, bottom - top};
       SDL_SetRenderDrawBlendMode(_renderer, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -213,7 +221,8 @@ class SdlBackend : public RenderBackend {
     const bool mirroredY = (quad.corners[3].y < quad.corners[0].y) != (quad.uv[3].y < quad.uv[0].y);
     const float u0 = std::min(quad.uv[0].x, quad.uv[1].x), u1 = std::max(quad.uv[0].x, quad.uv[1].x);
     const float v0 = std::min(quad.uv[0].y, quad.uv[3].y), v1 = std::max(quad.uv[0].y, quad.uv[3].y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width)), static_cast<int>(std::lround(v0 * texture->height)),
+    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width)),
+                       static_cast<int>(std::lround(v0 * texture->height)),
                        std::max(1, static_cast<int>(std::lround((u1 - u0) * texture->width))),
                        std::max(1, static_cast<int>(std::lround((v1 - v0) * texture->height)))};
     const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
@@ -237,7 +246,8 @@ class SdlBackend : public RenderBackend {
     if (drawFlip == 0)
       SDL_RenderCopy(_renderer, source, sourceRect, &dst);
     else
-      SDL_RenderCopyEx(_renderer, source, sourceRect, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(drawFlip));
+      SDL_RenderCopyEx(_renderer, source, sourceRect, &dst, 0, nullptr,
+                       static_cast<SDL_RendererFlip>(drawFlip));
     return true;
   }
 

@@ -29,7 +29,9 @@ void ReportMissing(const std::string& path) {
 }  // namespace
 
 Sprite::Sprite(std::string path, float pixelsPerUnit)
-    : _path(std::move(path)), _name(NameFromPath(_path)), _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+    : _path(std::move(path)),
+      _name(NameFromPath(_path)),
+      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
 
 Sprite Sprite::FromImage(std::shared_ptr<const Image> image, float pixelsPerUnit, std::string name) {
   Sprite s;
@@ -43,7 +45,8 @@ Sprite Sprite::FromImage(std::shared_ptr<const Image> image, float pixelsPerUnit
 Vec2 Sprite::Size() const {
   if (_size.x > 0 && _size.y > 0) return _size;
   if (_image && !_image->Empty())
-    return {static_cast<float>(_image->width) / _pixelsPerUnit, static_cast<float>(_image->height) / _pixelsPerUnit};
+    return {static_cast<float>(_image->width) / _pixelsPerUnit,
+            static_cast<float>(_image->height) / _pixelsPerUnit};
   return {1, 1};
 }
 

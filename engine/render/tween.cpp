@@ -6,8 +6,12 @@
 
 namespace engine {
 
-float EaseLinear(float t) { return t; }
-float EaseInOutQuad(float t) { return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t); }
+float EaseLinear(float t) {
+  return t;
+}
+float EaseInOutQuad(float t) {
+  return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+}
 
 TweenId TweenSystem::Start(Tween tween) {
   const TweenId id = _next++;

@@ -40,8 +40,8 @@ TEST(Animator, PicksTheFirstStateWhoseConditionsHold) {
     const char* sprite;
   };
   const Case cases[] = {
-      {false, true, 0, "Idle", "idle"},   {true, true, 0.5f, "Run", "run0"}, {true, true, 0.1f, "Idle", "idle"},
-      {false, true, 2, "Idle", "idle"},   {true, false, 1, "Jump", "jump"},  {false, false, 0, "Jump", "jump"},
+      {false, true, 0, "Idle", "idle"}, {true, true, 0.5f, "Run", "run0"}, {true, true, 0.1f, "Idle", "idle"},
+      {false, true, 2, "Idle", "idle"}, {true, false, 1, "Jump", "jump"},  {false, false, 0, "Jump", "jump"},
   };
   for (const Case& c : cases) {
     animator.SetBool("Running", c.running);

@@ -1,7 +1,8 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ TEST(Camera, ConvertsBetweenWorldScreenAndViewport) {
     Vec3 world, screen, viewport;
   };
   const Case cases[] = {
-      {{3, -2, 0}, {100, 50, 10}, {0.5f, 0.5f, 10}},     // the camera's centre
-      {{-7, -7, 0}, {0, 0, 10}, {0, 0, 10}},             // bottom-left corner
-      {{13, 3, 5}, {200, 100, 15}, {1, 1, 15}},          // top-right corner, farther away
+      {{3, -2, 0}, {100, 50, 10}, {0.5f, 0.5f, 10}},  // the camera's centre
+      {{-7, -7, 0}, {0, 0, 10}, {0, 0, 10}},          // bottom-left corner
+      {{13, 3, 5}, {200, 100, 15}, {1, 1, 15}},       // top-right corner, farther away
       {{8, 0.5f, 0}, {150, 75, 10}, {0.75f, 0.75f, 10}},
       {{-12, -2, -10}, {-50, 50, 0}, {-0.25f, 0.5f, 0}},  // off screen, at the camera's depth
   };

@@ -48,8 +48,8 @@ TEST_F(RenderPixels, DrawOrderFollowsLayerThenOrderThenDepth) {
   };
   // Blue is made after red, so on a full tie blue (drawn later) is on top.
   const Case cases[] = {
-      {0, 0, 0, 0, 0, 0, kBlue},   {0, 1, 0, 0, 0, 0, kRed},   {0, 0, 0, 0, 1, 0, kBlue},
-      {0, 0, -1, 0, 0, 0, kRed},   {0, 0, 0, 0, 0, -1, kBlue}, {0, 0, -5, 0, 1, 0, kBlue},
+      {0, 0, 0, 0, 0, 0, kBlue}, {0, 1, 0, 0, 0, 0, kRed},   {0, 0, 0, 0, 1, 0, kBlue},
+      {0, 0, -1, 0, 0, 0, kRed}, {0, 0, 0, 0, 0, -1, kBlue}, {0, 0, -5, 0, 1, 0, kBlue},
       {1, 0, 0, 0, 9, -5, kRed},
   };
   auto redImage = SolidImage(8, 8, kRed), blueImage = SolidImage(8, 8, kBlue);
@@ -99,7 +99,8 @@ TEST_F(RenderPixels, TranslucentBoxBlendsAndTiledTextureRepeats) {
 }
 
 TEST_F(RenderPixels, RotatedBoxAndSpriteTurnWithTheirTransform) {
-  // A 4 × 0.5 bar turned a quarter turn stands upright; a sprite turned half a turn shows its right side left.
+  // A 4 × 0.5 bar turned a quarter turn stands upright; a sprite turned half a turn shows its right side
+  // left.
   WorldObject& bar = world.CreateObject("bar");
   bar.transform().SetLocalScale({4, 0.5f, 1});
   bar.transform().SetEulerAngles({0, 0, 90});
@@ -153,7 +154,8 @@ TEST_F(RenderPixels, ScreenCaptureCountsRowsFromTheBottomLeft) {
 }
 
 TEST_F(RenderPixels, OverlaysDrawOverTheWorldUntilRemoved) {
-  world.CreateObject("s").AddComponent<SpriteRenderer>().SetSprite(Sprite::FromImage(SolidImage(8, 8, kRed), 8));
+  world.CreateObject("s").AddComponent<SpriteRenderer>().SetSprite(
+      Sprite::FromImage(SolidImage(8, 8, kRed), 8));
   const auto id = render().AddOverlay([](RenderBackend& backend) {
     DrawQuad quad;
     quad.corners[0] = {30, 22};
@@ -178,7 +180,8 @@ TEST(NullBackendCapture, ReadsTheCameraBackground) {
   world.RunFrame(0.02);
   RenderSystem& render = world.GetSystem<RenderSystem>();
   EXPECT_EQ(render.ScreenWidth(), 1280);
-  const Image shot = render.ReadScreenPixels(render.ScreenWidth() / 2 - 256, render.ScreenHeight() / 2 - 256, 512, 512);
+  const Image shot =
+      render.ReadScreenPixels(render.ScreenWidth() / 2 - 256, render.ScreenHeight() / 2 - 256, 512, 512);
   ASSERT_EQ(shot.width, 512);
   ExpectColor(shot.GetPixel(511, 511), kBlue, "centre crop");
 }

@@ -1,10 +1,11 @@
+#include "engine/render/sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
 #include "engine/core/resource_store.h"
 #include "engine/render/render_components.h"
-#include "engine/render/sprite.h"
 
 namespace engine {
 namespace {
@@ -12,8 +13,8 @@ namespace {
 // The map's smart stone blocks pick their art by these names.
 TEST(Sprite, EveryStoneVariantLoadsByItsOpenSides) {
   ResourceStore store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources");
-  const char* variants[] = {"lurd", "urd", "lrd", "lud", "lur", "rd", "ud", "ur", "ld", "lr", "lu",
-                            "d",    "r",   "u",   "l",   "n"};
+  const char* variants[] = {"lurd", "urd", "lrd", "lud", "lur", "rd", "ud", "ur",
+                            "ld",   "lr",  "lu",  "d",   "r",   "u",  "l",  "n"};
   for (const char* v : variants) {
     const Sprite s(std::string("Art/Stone/") + v);
     EXPECT_EQ(s.Name(), v);
@@ -36,7 +37,8 @@ TEST(Sprite, ReadsPathsAndSizesFromTemplatesAndWritesThemBack) {
   EXPECT_EQ(back.Size(), Vec2(2, 1));
 
   std::vector<Sprite> list;
-  ASSERT_TRUE(FieldCodec<std::vector<Sprite>>::Read(Json::parse(R"(["Art/Stone/lurd", "Art/Stone/n"])"), list));
+  ASSERT_TRUE(
+      FieldCodec<std::vector<Sprite>>::Read(Json::parse(R"(["Art/Stone/lurd", "Art/Stone/n"])"), list));
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].Name(), "n");
 }

@@ -1,9 +1,10 @@
+#include "engine/render/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/world.h"
-#include "engine/render/tween.h"
 
 namespace engine {
 namespace {
@@ -13,8 +14,10 @@ TEST(Tween, ReachesItsEndValueAfterTheDurationOnItsOwnClock) {
   world.time().SetTimeScale(0.5);  // a half-speed game: scaled time runs at half the unscaled
   float scaled = -1, unscaled = -1;
   int scaledDone = 0, unscaledDone = 0;
-  TweenFloat(world, 0, 1, 0.3f, [&](float v) { scaled = v; }, [&] { ++scaledDone; });
-  TweenFloat(world, 1, 0, 0.3f, [&](float v) { unscaled = v; }, [&] { ++unscaledDone; }, TweenTime::Unscaled);
+  TweenFloat(
+      world, 0, 1, 0.3f, [&](float v) { scaled = v; }, [&] { ++scaledDone; });
+  TweenFloat(
+      world, 1, 0, 0.3f, [&](float v) { unscaled = v; }, [&] { ++unscaledDone; }, TweenTime::Unscaled);
   EXPECT_EQ(scaled, 0) << "the start value is set at once";
   EXPECT_EQ(unscaled, 1);
 
@@ -37,7 +40,8 @@ TEST(Tween, ReachesItsEndValueAfterTheDurationOnItsOwnClock) {
   world.time().SetTimeScale(0);
   float paused = -1, popup = -1;
   TweenFloat(world, 0, 1, 0.2f, [&](float v) { paused = v; });
-  TweenFloat(world, 0, 1, 0.2f, [&](float v) { popup = v; }, {}, TweenTime::Unscaled);
+  TweenFloat(
+      world, 0, 1, 0.2f, [&](float v) { popup = v; }, {}, TweenTime::Unscaled);
   for (int i = 0; i < 3; ++i) world.RunFrame(0.1);
   EXPECT_EQ(paused, 0);
   EXPECT_EQ(popup, 1);
@@ -72,8 +76,9 @@ TEST(Tween, CancelledOrOrphanedTweensStopWithoutCompleting) {
 TEST(Tween, CompletionMayStartTheNextTween) {
   World world;
   float value = 0;
-  TweenFloat(world, 0, 1, 0.1f, [&](float v) { value = v; },
-             [&] { TweenFloat(world, 1, 0, 0.1f, [&](float v) { value = v; }); });
+  TweenFloat(
+      world, 0, 1, 0.1f, [&](float v) { value = v; },
+      [&] { TweenFloat(world, 1, 0, 0.1f, [&](float v) { value = v; }); });
   world.RunFrame(0.1);
   EXPECT_EQ(value, 1);
   world.RunFrame(0.1);
