@@ -127,7 +127,7 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
   }
 
   if (!hasCallback || error) co_return;
-  mapLoadedCallback(true, fmt::format("Load time {:.4f} seconds", time.RealtimeSinceStartup() - startTime));
+  mapLoadedCallback(true, fmt::format("Load time {:.6f} seconds", time.RealtimeSinceStartup() - startTime));
   engine::WorldObject& root = GetMapRoot();
   root.AddComponent<Meko_SmartSpriteManager>().CollectAllSmartSprites();
 }

@@ -1,0 +1,93 @@
+// Loading a map of N stone blocks (the real template from content/Resources) unpaced, with a callback as
+// the game loads, against the bare XML parse and coordinate reading of the same file in the same run.
+// Counters: ns_per_object (whole load), bare_ns_per_object, ratio = load / bare parse (goal: at most 5).
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/resource_store.h"
+#include "engine/core/world.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "map/map_file_format.h"
+#include "map/map_runtime.h"
+#include "map/xml_number.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string StoneMap(int count) {
+  std::vector<Tesk::PlacedObjectRecord> objects;
+  const int side = 1000;
+  for (int i = 0; i < count; ++i)
+    objects.push_back({"Blocks_StoneBlock", {static_cast<float>(i % side) + 0.5f, static_cast<float>(i / side) + 0.5f, 0}, {0, 0, 0}});
+  return Tesk::WriteMapXml("Bench", {static_cast<float>(side), static_cast<float>(count / side + 1)}, objects);
+}
+
+// What the loader cannot avoid: parse the text, select the elements, read the name and six coordinates.
+double BareParseSeconds(const std::string& xml) {
+  const auto start = Clock::now();
+  pugi::xml_document doc;
+  doc.load_buffer(xml.data(), xml.size());
+  float sum = 0;
+  size_t names = 0;
+  for (const pugi::xpath_node& n : doc.select_nodes("Map/GameObjects/Prefab")) {
+    names += std::string(n.node().child("Name").text().get()).size();
+    for (const char* v : {"Pos", "Rot"})
+      for (const char* axis : {"X", "Y", "Z"}) sum += Tesk::ParseXmlFloat(n.node().child(v).child(axis).text().get()).value_or(0);
+  }
+  benchmark::DoNotOptimize(sum);
+  benchmark::DoNotOptimize(names);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_MapLoad(benchmark::State& state) {
+  engine::log::SetConsoleEnabled(false);
+  const int count = static_cast<int>(state.range(0));
+  const auto data = std::filesystem::temp_directory_path() / ("confluence-bench-map-load-" + std::to_string(getpid()));
+  engine::SetDataFolderOverride(data);
+  const std::string xml = StoneMap(count);
+  engine::WriteFileAtomic(std::filesystem::path(Tesk::QuillMapEditor::MapDirectory()) / "Bench.xml", xml);
+
+  Tesk::RegisterMapTemplateComponents();
+  engine::ResourceStore store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources");
+  auto world = std::make_unique<engine::World>();
+  world->SetResources(&store);
+  Tesk::MapRuntime runtime = Tesk::CreateMapRuntime(*world);
+  world->RunFrame(1.0 / 60);
+
+  double bare = BareParseSeconds(xml);
+  for (int i = 0; i < 2; ++i) bare = std::min(bare, BareParseSeconds(xml));
+
+  double loadSeconds = 0;
+  bool ok = true;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    runtime.mapManager->LoadMap("Bench.xml", false, [&ok](bool success, const std::string&) { ok = ok && success; });
+    loadSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    world->DestroyImmediate(runtime.mapManager->GetMapRoot());
+    world->RunFrame(1.0 / 60);
+    state.ResumeTiming();
+  }
+  if (!ok) state.SkipWithError("the load failed");
+  const double perLoad = loadSeconds / static_cast<double>(state.iterations());
+  state.counters["ns_per_object"] = perLoad * 1e9 / count;
+  state.counters["bare_ns_per_object"] = bare * 1e9 / count;
+  state.counters["ratio"] = perLoad / bare;
+
+  world.reset();
+  engine::SetDataFolderOverride({});
+  std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_MapLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+}  // namespace
