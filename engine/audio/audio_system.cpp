@@ -64,15 +64,17 @@ Mix_Chunk* AudioSystem::Load(const AudioClip& clip) {
     log::Error("Sound {} refused: not a path inside the resources", clip.Path());
   } else {
     std::filesystem::path root = _world.Resources() ? _world.Resources()->Root() : ContentFolder() / "Resources";
-    std::error_code ec;
+    bool found = false;
     for (const char* ext : kExtensions) {
       std::filesystem::path file = root / (clip.Path() + ext);
+      std::error_code ec;
       if (!std::filesystem::is_regular_file(file, ec)) continue;
+      found = true;
       chunk = Mix_LoadWAV(file.string().c_str());
       if (!chunk) log::Error("Sound {} cannot be read: {}", file.string(), Mix_GetError());
       break;
     }
-    if (!chunk && ec == std::error_code()) log::Error("Sound {} not found", clip.Path());
+    if (!found) log::Error("Sound {} not found", clip.Path());
   }
   _chunks[clip.Path()] = chunk;
   return chunk;
