@@ -50,7 +50,9 @@ BENCHMARK(BM_SmartSpritePass)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::k
 // plus the physics step with that many footprint sensors.
 void BM_PlacedObjectsFrame(benchmark::State& state) {
   Scene scene;
-  scene.world.Instantiate(*scene.store.LoadTemplate("MapEditor/Grid2D")).GetComponent<Tesk::Grid2D>()->SetGridSize(100, 100);
+  scene.world.Instantiate(*scene.store.LoadTemplate("MapEditor/Grid2D"))
+      .GetComponent<Tesk::Grid2D>()
+      ->SetGridSize(100, 100);
   const engine::ObjectTemplate& stone = *scene.store.LoadTemplate("Blocks/StoneBlock");
   const int layer = engine::LayerTable::Global().Ensure("Tesk_Obstruction");
   const int count = static_cast<int>(state.range(0));

@@ -21,7 +21,8 @@ void RegisterEditorComponents() {
   r.Register<Grid2D>("Grid2D")
       .Field("destroyExtraInstances", static_cast<bool Grid2D::*>(&Grid2D::destroyExtraInstances))
       .Field("persistant", static_cast<bool Grid2D::*>(&Grid2D::persistant));
-  r.Register<PlacementObstruction2D>("PlacementObstruction2D").Field("allowClipping", &PlacementObstruction2D::allowClipping);
+  r.Register<PlacementObstruction2D>("PlacementObstruction2D")
+      .Field("allowClipping", &PlacementObstruction2D::allowClipping);
 }
 
 }  // namespace Tesk

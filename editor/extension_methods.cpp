@@ -7,7 +7,8 @@
 namespace Tesk::ExtensionMethods {
 
 engine::WorldObject& Instantiate(engine::World& world, const engine::ObjectTemplate& objectTemplate,
-                                 engine::Vec3 position, engine::Vec3 eulerDegrees, engine::WorldObject* parent) {
+                                 engine::Vec3 position, engine::Vec3 eulerDegrees,
+                                 engine::WorldObject* parent) {
   // QuatFromEuler converts with 0.017453292 per degree, the factor the map files were written for.
   const engine::Quat rotation = engine::QuatFromEuler(eulerDegrees);
   return Instantiate(world, objectTemplate, position, rotation, parent);
@@ -20,15 +21,18 @@ engine::WorldObject& Instantiate(engine::World& world, const engine::ObjectTempl
   return object;
 }
 
-bool FitsInCube(engine::Vec3 position, engine::Vec3 size, engine::Vec3 cubeCenterPosition, engine::Vec3 cubeDimensions) {
+bool FitsInCube(engine::Vec3 position, engine::Vec3 size, engine::Vec3 cubeCenterPosition,
+                engine::Vec3 cubeDimensions) {
   for (int axis = 0; axis < 3; ++axis) {
     const float h = (std::abs(cubeDimensions[axis]) - size[axis]) * 0.5f;
-    if (!(cubeCenterPosition[axis] - h < position[axis] && position[axis] < cubeCenterPosition[axis] + h)) return false;
+    if (!(cubeCenterPosition[axis] - h < position[axis] && position[axis] < cubeCenterPosition[axis] + h))
+      return false;
   }
   return true;
 }
 
-bool FitsInCube(const engine::Collider2D& collider, engine::Vec3 cubeCenterPosition, engine::Vec3 cubeDimensions) {
+bool FitsInCube(const engine::Collider2D& collider, engine::Vec3 cubeCenterPosition,
+                engine::Vec3 cubeDimensions) {
   const engine::Vec2 size = collider.Bounds().size;
   return FitsInCube(collider.transform().Position(), {size.x, size.y, 0}, cubeCenterPosition, cubeDimensions);
 }

@@ -22,14 +22,17 @@ engine::WorldObject& Instantiate(engine::World& world, const engine::ObjectTempl
                                  engine::WorldObject* parent = nullptr);
 /// The same with the rotation given as a rotation value.
 engine::WorldObject& Instantiate(engine::World& world, const engine::ObjectTemplate& objectTemplate,
-                                 engine::Vec3 position, engine::Quat rotation, engine::WorldObject* parent = nullptr);
+                                 engine::Vec3 position, engine::Quat rotation,
+                                 engine::WorldObject* parent = nullptr);
 
 /// True when the collider, taken as a box of its bounding size centred on its object's position, lies
 /// strictly inside the box of size |cubeDimensions| centred at `cubeCenterPosition` on X, Y and Z (the
 /// collider's Z extent is 0).
-bool FitsInCube(const engine::Collider2D& collider, engine::Vec3 cubeCenterPosition, engine::Vec3 cubeDimensions);
+bool FitsInCube(const engine::Collider2D& collider, engine::Vec3 cubeCenterPosition,
+                engine::Vec3 cubeDimensions);
 
 /// The same test for a box of `size` centred on `position`.
-bool FitsInCube(engine::Vec3 position, engine::Vec3 size, engine::Vec3 cubeCenterPosition, engine::Vec3 cubeDimensions);
+bool FitsInCube(engine::Vec3 position, engine::Vec3 size, engine::Vec3 cubeCenterPosition,
+                engine::Vec3 cubeDimensions);
 
 }  // namespace Tesk::ExtensionMethods

@@ -25,7 +25,9 @@ void Grid2D::OnStart() {
   HideGrid();
 }
 
-Obstruction2D* Grid2D::Footprint() const { return Owner().GetComponent<Obstruction2D>(); }
+Obstruction2D* Grid2D::Footprint() const {
+  return Owner().GetComponent<Obstruction2D>();
+}
 
 void Grid2D::SetGridSize(int x, int y) {
   engine::WorldObject* surface = grid.Get();

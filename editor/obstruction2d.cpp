@@ -28,7 +28,9 @@ void Obstruction2D::SetDimensions(int32_t x, int32_t y) {
   boxCollider->SetSize({static_cast<float>(x), static_cast<float>(y)});
 }
 
-engine::Vec2 Obstruction2D::GetDimensions() const { return {static_cast<float>(sizeX), static_cast<float>(sizeY)}; }
+engine::Vec2 Obstruction2D::GetDimensions() const {
+  return {static_cast<float>(sizeX), static_cast<float>(sizeY)};
+}
 
 engine::Vec2 Obstruction2D::GetDimensionsWithRotation() const {
   return FootprintAfterRotation(sizeX, sizeY, transform().EulerAngles().z);
@@ -42,7 +44,8 @@ engine::Bounds2D Obstruction2D::GetBounds() const {
 void Obstruction2D::SnapToGrid() {
   const engine::Vec2 d = GetDimensionsWithRotation();
   const engine::Vec3 p = transform().Position();
-  transform().SetPosition({SnapCoordinate(p.x, static_cast<int>(d.x)), SnapCoordinate(p.y, static_cast<int>(d.y)), p.z});
+  transform().SetPosition(
+      {SnapCoordinate(p.x, static_cast<int>(d.x)), SnapCoordinate(p.y, static_cast<int>(d.y)), p.z});
 }
 
 }  // namespace Tesk

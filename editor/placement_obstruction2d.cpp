@@ -158,7 +158,8 @@ void PlacementObstruction2D::OnTriggerStay(engine::Collider2D& other) {
 
 void PlacementObstruction2D::OnTriggerExit(engine::Collider2D& other) {
   if (!IsRelevant(other) || !IsInsideGrid()) return;
-  std::erase_if(activeColliders, [&other](const engine::Handle<engine::Collider2D>& c) { return c == &other; });
+  std::erase_if(activeColliders,
+                [&other](const engine::Handle<engine::Collider2D>& c) { return c == &other; });
   canBuild = true;
   SetColor(kValidColor);
   noTriggerEvents = false;

@@ -10,7 +10,9 @@ using engine::Sprite;
 using engine::Vec2;
 
 Meko_SmartSprite::Meko_SmartSprite(const Meko_SmartSprite& other)
-    : engine::Behaviour(other), allSpritesArr(other.allSpritesArr), spriteNameGenerate(other.spriteNameGenerate) {}
+    : engine::Behaviour(other),
+      allSpritesArr(other.allSpritesArr),
+      spriteNameGenerate(other.spriteNameGenerate) {}
 
 void Meko_SmartSprite::OnCreated() {
   if (!_mySpriteRenderer) _mySpriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
@@ -39,7 +41,8 @@ Routine Meko_SmartSprite::CastRayToNeighbour() {
 
 bool Meko_SmartSprite::NeighbourIsStone(Vec2 origin, Vec2 direction) const {
   auto& physics = GetWorld().GetSystem<engine::Physics2D>();
-  const auto hits = physics.RaycastAll(origin, direction, kRayLength, engine::kAllLayers, /*hitTriggers=*/false);
+  const auto hits =
+      physics.RaycastAll(origin, direction, kRayLength, engine::kAllLayers, /*hitTriggers=*/false);
   for (const auto& hit : hits) {
     if (&hit.collider->Owner() == &Owner()) continue;  // the ray starts inside the block's own colliders
     return hit.collider->Owner().CompareTag(kStoneBlockTag);
@@ -63,7 +66,8 @@ std::string Meko_SmartSprite::VariantName(bool leftN, bool upN, bool rightN, boo
   return name;
 }
 
-const Sprite* Meko_SmartSprite::FindSpriteByName(const std::vector<Sprite>& sprites, const std::string& name) {
+const Sprite* Meko_SmartSprite::FindSpriteByName(const std::vector<Sprite>& sprites,
+                                                 const std::string& name) {
   const Sprite* found = nullptr;
   for (const Sprite& s : sprites)
     if (s.Name() == name) found = &s;

@@ -51,7 +51,8 @@ class Meko_SmartSprite : public engine::Behaviour {
   /// The variant name for the four flags: the open sides in the order l, u, r, d; "n" when none is open.
   static std::string VariantName(bool leftN, bool upN, bool rightN, bool downN);
   /// The last sprite of `sprites` named `name`, or nullptr.
-  static const engine::Sprite* FindSpriteByName(const std::vector<engine::Sprite>& sprites, const std::string& name);
+  static const engine::Sprite* FindSpriteByName(const std::vector<engine::Sprite>& sprites,
+                                                const std::string& name);
 
  protected:
   void OnCreated() override;

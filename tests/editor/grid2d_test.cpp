@@ -1,9 +1,10 @@
+#include "editor/grid2d.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "editor/grid2d.h"
 #include "editor/obstruction2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/renderer.h"

@@ -1,7 +1,8 @@
+#include "editor/grid_snapping.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/extension_methods.h"
-#include "editor/grid_snapping.h"
 #include "editor/obstruction2d.h"
 #include "engine/physics/box_collider2d.h"
 #include "tests/support/content_world.h"
@@ -17,12 +18,13 @@ TEST(SnapCoordinate, OddSizesCentreOnCellsEvenSizesOnLines) {
     float expected;
   };
   const Case cases[] = {
-      {1.2f, 1, 1.5f},  {0.8f, 1, 1.5f},  {1.7f, 1, 1.5f},   {-0.2f, 1, 0.5f}, {-0.9f, 1, -0.5f},
-      {-1.3f, 1, -1.5f}, {0.0f, 3, 0.5f}, {2.25f, 3, 2.5f},  {2.5f, 2, 2.0f},  {3.5f, 2, 4.0f},
+      {1.2f, 1, 1.5f},   {0.8f, 1, 1.5f}, {1.7f, 1, 1.5f},  {-0.2f, 1, 0.5f}, {-0.9f, 1, -0.5f},
+      {-1.3f, 1, -1.5f}, {0.0f, 3, 0.5f}, {2.25f, 3, 2.5f}, {2.5f, 2, 2.0f},  {3.5f, 2, 4.0f},
       {-2.5f, 2, -2.0f}, {2.6f, 4, 3.0f}, {0.4f, 0, 0.0f},
   };
   for (const Case& c : cases)
-    EXPECT_FLOAT_EQ(Tesk::SnapCoordinate(c.position, c.cells), c.expected) << c.position << " with " << c.cells << " cells";
+    EXPECT_FLOAT_EQ(Tesk::SnapCoordinate(c.position, c.cells), c.expected)
+        << c.position << " with " << c.cells << " cells";
 }
 
 TEST(FootprintAfterRotation, SwapsOnlyAtRoundedQuarterAndThreeQuarterTurns) {
@@ -31,8 +33,9 @@ TEST(FootprintAfterRotation, SwapsOnlyAtRoundedQuarterAndThreeQuarterTurns) {
     bool swapped;
   };
   // 89.5 and 90.5 both round (halves to even) to 90; 269.5 rounds to 270; 450 and -90 normalise.
-  const Case cases[] = {{0, false},  {90, true},   {180, false},  {270, true},   {45, false}, {89.5f, true},
-                        {90.5f, true}, {269.5f, true}, {89.4f, false}, {450, true}, {-90, true}, {360, false}};
+  const Case cases[] = {{0, false},     {90, true},    {180, false},  {270, true},
+                        {45, false},    {89.5f, true}, {90.5f, true}, {269.5f, true},
+                        {89.4f, false}, {450, true},   {-90, true},   {360, false}};
   for (const Case& c : cases) {
     const Vec2 d = Tesk::FootprintAfterRotation(2, 3, c.degrees);
     EXPECT_EQ(d, c.swapped ? Vec2(3, 2) : Vec2(2, 3)) << c.degrees;
@@ -58,8 +61,7 @@ TEST_F(Obstruction2DTest, SnapToGridUsesTheRotatedFootprint) {
     Vec3 from, to;
   };
   const Case cases[] = {
-      {1, 1, 0, {1.2f, -0.2f, 7}, {1.5f, 0.5f, 7}},
-      {2, 2, 0, {2.5f, 3.5f, 0}, {2, 4, 0}},
+      {1, 1, 0, {1.2f, -0.2f, 7}, {1.5f, 0.5f, 7}}, {2, 2, 0, {2.5f, 3.5f, 0}, {2, 4, 0}},
       {1, 3, 90, {1.2f, 2.1f, 0}, {1.5f, 2.5f, 0}},  // lies as 3 x 1: both odd
       {2, 3, 90, {1.2f, 2.4f, 0}, {1.5f, 2, 0}},     // lies as 3 x 2: X on a cell centre, Y on a line
       {2, 3, 45, {1.2f, 2.4f, 0}, {1, 2.5f, 0}},     // 45 degrees leaves it unswapped
@@ -77,7 +79,8 @@ TEST_F(Obstruction2DTest, SnapToGridUsesTheRotatedFootprint) {
 TEST_F(Obstruction2DTest, EveryInstanceGetsItsOwnFootprintColliderOfTheAuthoredSize) {
   std::string error;
   auto t = engine::ObjectTemplate::FromJson(
-      "test", "Wide", engine::Json::parse(R"({"components":[{"type":"Obstruction2D","sizeX":3,"sizeY":2}]})"), error);
+      "test", "Wide", engine::Json::parse(R"({"components":[{"type":"Obstruction2D","sizeX":3,"sizeY":2}]})"),
+      error);
   ASSERT_TRUE(t) << error;
   engine::WorldObject& a = world.Instantiate(*t);
   engine::WorldObject& b = world.Instantiate(*t, {10, 0, 0});
@@ -100,7 +103,8 @@ TEST_F(ContentWorld, InstantiateKeepsTheTemplateNameAndConvertsEulerDegrees) {
   const engine::ObjectTemplate& stone = Template("Blocks/StoneBlock");
   engine::WorldObject& parent = world.CreateObject("MapRoot");
   parent.transform().SetPosition({1, 1, 0});
-  engine::WorldObject& first = Tesk::ExtensionMethods::Instantiate(world, stone, {3, 4, 0}, Vec3(0, 0, 90), &parent);
+  engine::WorldObject& first =
+      Tesk::ExtensionMethods::Instantiate(world, stone, {3, 4, 0}, Vec3(0, 0, 90), &parent);
   engine::WorldObject& second = Tesk::ExtensionMethods::Instantiate(world, stone, {3, 5, 0}, Vec3(0, 0, 0));
   EXPECT_EQ(first.Name(), "StoneBlock");
   EXPECT_EQ(second.Name(), "StoneBlock");
@@ -116,8 +120,9 @@ TEST(FitsInCube, IsStrictOnEveryAxis) {
   };
   // A 10 x 10 x 10 cube at the origin; a 1 x 1 box fits while its centre is strictly within 4.5.
   const Case cases[] = {
-      {{0, 0, 0}, {1, 1, 0}, true},       {{4.49f, -4.49f, 0}, {1, 1, 0}, true}, {{4.5f, 0, 0}, {1, 1, 0}, false},
-      {{0, -4.5f, 0}, {1, 1, 0}, false},  {{0, 0, 5}, {1, 1, 0}, false},         {{0, 0, 4.9f}, {1, 1, 0}, true},
+      {{0, 0, 0}, {1, 1, 0}, true},     {{4.49f, -4.49f, 0}, {1, 1, 0}, true},
+      {{4.5f, 0, 0}, {1, 1, 0}, false}, {{0, -4.5f, 0}, {1, 1, 0}, false},
+      {{0, 0, 5}, {1, 1, 0}, false},    {{0, 0, 4.9f}, {1, 1, 0}, true},
       {{0, 0, 0}, {10, 1, 0}, false},  // as wide as the cube: no room left
   };
   for (const Case& c : cases)

@@ -1,9 +1,10 @@
+#include "editor/placement_obstruction2d.h"
+
 #include <gtest/gtest.h>
 
 #include "editor/grid2d.h"
 #include "editor/map_validity.h"
 #include "editor/obstruction2d.h"
-#include "editor/placement_obstruction2d.h"
 #include "engine/core/layers.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -81,7 +82,8 @@ TEST_F(PlacementTest, VerdictFollowsTheGridEdgeWithATenthOfACellToSpare) {
     checker.transform().SetPosition(c.position);
     RunFrames(2);
     EXPECT_EQ(checker.canBuild, c.canBuild) << c.position.x << "," << c.position.y;
-    EXPECT_EQ(ColorOf(checker), c.canBuild ? PlacementObstruction2D::kValidColor : PlacementObstruction2D::kInvalidColor);
+    EXPECT_EQ(ColorOf(checker),
+              c.canBuild ? PlacementObstruction2D::kValidColor : PlacementObstruction2D::kInvalidColor);
     world.Destroy(checker.Owner());
     RunFrames(1);
   }
@@ -140,7 +142,11 @@ TEST_F(PlacementTest, OverlapRulesOfTheFootprints) {
       {"moving may overlap", {}, {.allowOverlapping = true}, false, true},
       {"below may be overlapped", {.doNotDisturb = true}, {}, false, true},
       {"moving may be overlapped", {}, {.doNotDisturb = true}, true, false},
-      {"moving may overlap and be overlapped", {}, {.allowOverlapping = true, .doNotDisturb = true}, true, true},
+      {"moving may overlap and be overlapped",
+       {},
+       {.allowOverlapping = true, .doNotDisturb = true},
+       true,
+       true},
       {"neither", {}, {}, false, false},
   };
   for (const Case& c : cases) {
@@ -161,7 +167,8 @@ TEST_F(PlacementTest, ObjectsWithoutAFootprintOrOffTheFootprintLayersNeverMakeIt
   engine::WorldObject& loaded = world.Instantiate(Template("Blocks/StoneBlock"), {0.5f, 0.5f, 0});
   loaded.SetLayer(engine::LayerTable::Global().Ensure("Tesk_Obstruction"));
   world.Destroy(*loaded.GetComponent<Obstruction2D>());  // as the map loader leaves placed objects
-  engine::WorldObject& other = world.Instantiate(Template("Blocks/StoneBlock"), {2.5f, 0.5f, 0});  // Default layer
+  engine::WorldObject& other =
+      world.Instantiate(Template("Blocks/StoneBlock"), {2.5f, 0.5f, 0});  // Default layer
   PlacementObstruction2D& checker = Place({5.5f, 5.5f, 0});
   RunFrames(1);
   for (Vec3 at : {Vec3(0.5f, 0.5f, 0), Vec3(2.5f, 0.5f, 0)}) {

@@ -1,8 +1,9 @@
+#include "gameplay/meko_smart_sprite.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/meko_smart_sprite.h"
 #include "gameplay/meko_smart_sprite_manager.h"
 #include "tests/support/content_world.h"
 
@@ -15,9 +16,11 @@ TEST(Meko_SmartSpriteName, ListsOpenSidesLeftUpRightDown) {
     const char* name;
   };
   const Case cases[] = {
-      {false, false, false, false, "lurd"}, {true, true, true, true, "n"},   {true, false, false, true, "ur"},
-      {true, false, true, false, "ud"},     {false, true, true, true, "l"},  {true, true, true, false, "d"},
-      {true, false, true, true, "u"},       {false, true, false, true, "lr"}, {true, true, false, false, "rd"},
+      {false, false, false, false, "lurd"}, {true, true, true, true, "n"},
+      {true, false, false, true, "ur"},     {true, false, true, false, "ud"},
+      {false, true, true, true, "l"},       {true, true, true, false, "d"},
+      {true, false, true, true, "u"},       {false, true, false, true, "lr"},
+      {true, true, false, false, "rd"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Meko_SmartSprite::VariantName(c.left, c.up, c.right, c.down), c.name) << c.name;
@@ -58,7 +61,7 @@ TEST_F(SmartSpriteTest, ARowOfThreeJoinsUpEvenOverTheEditorGrid) {
 
 TEST_F(SmartSpriteTest, OnlyStoneBlocksWithinOneCellCount) {
   engine::WorldObject& block = Block({0.5f, 0.5f, 0});
-  Block({0.5f, 2.6f, 0});  // more than a ray's length above
+  Block({0.5f, 2.6f, 0});                                           // more than a ray's length above
   engine::WorldObject& crate = world.CreateObject("Crate", &root);  // a solid neighbour that is not stone
   crate.AddComponent<engine::BoxCollider2D>();
   crate.transform().SetPosition({-0.5f, 0.5f, 0});

@@ -1,3 +1,5 @@
+#include "gameplay/meko_sprite_animator.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "engine/platform/app_info.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
-#include "gameplay/meko_sprite_animator.h"
 
 using engine::Sprite;
 
