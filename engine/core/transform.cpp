@@ -51,13 +51,7 @@ void Transform::SetRotation(Quat q) {
 }
 
 void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
-  if (_parent) {
-    _localPosition = _parent->transform().InverseTransformPoint(p);
-    _localRotation = glm::normalize(glm::inverse(_parent->transform().Rotation()) * q);
-  } else {
-    _localPosition = p;
-    _localRotation = glm::normalize(q);
-  }
+  SetPoseFromPhysics(p, q);
   Changed();
 }
 

@@ -134,21 +134,23 @@ void World::RemoveRoot(WorldObject& object) {
   _roots.erase(std::remove(_roots.begin(), _roots.end(), &object), _roots.end());
 }
 
+void World::FinishComponent(Component& c) {
+  if (c._enabledDelivered) {
+    c._enabledDelivered = false;
+    c.OnDisabled();
+  }
+  if (Behaviour* b = c._asBehaviour) _routines.StopAll(*b);
+  if (c._created) c.OnDestroyed();
+  c._destroyed = true;
+}
+
 void World::DestroyTree(WorldObject& object) {
   // Children first in reverse order, as a parent's destroyed hook may still look at its children.
   auto& children = object._transform._children;
   for (size_t i = children.size(); i-- > 0;) DestroyTree(*children[i]);
   for (auto& s : _systems) s->ObjectDestroyed(object);
-  for (auto& c : object._components) {
-    if (c->IsDestroyed()) continue;
-    if (c->_enabledDelivered) {
-      c->_enabledDelivered = false;
-      c->OnDisabled();
-    }
-    if (Behaviour* b = c->_asBehaviour) _routines.StopAll(*b);
-    if (c->_created) c->OnDestroyed();
-    c->_destroyed = true;
-  }
+  for (auto& c : object._components)
+    if (!c->IsDestroyed()) FinishComponent(*c);
   if (object._inMovedList) {
     std::erase(_moved, &object);
     object._inMovedList = false;
@@ -173,13 +175,7 @@ void World::ProcessDestruction() {
     Component* c = _componentDestroyQueue[i].Get();
     if (!c || c->_removed) continue;
     c->_removed = true;
-    if (c->_enabledDelivered) {
-      c->_enabledDelivered = false;
-      c->OnDisabled();
-    }
-    if (Behaviour* b = c->_asBehaviour) _routines.StopAll(*b);
-    if (c->_created) c->OnDestroyed();
-    c->_destroyed = true;
+    FinishComponent(*c);
     _behavioursDirty = true;
   }
   _componentDestroyQueue.clear();

@@ -149,6 +149,8 @@ class World {
   void RunFixedSteps();
   void ProcessDestruction();
   void DestroyTree(WorldObject& object);
+  /// Runs a dying component's disabled and destroyed hooks and stops its routines.
+  void FinishComponent(Component& component);
   void PerformSceneLoad();
   void RemoveRoot(WorldObject& object);
   WorldObject& BuildNode(const TemplateNode& node, WorldObject* parent);
