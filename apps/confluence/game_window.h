@@ -1,0 +1,68 @@
+#pragma once
+// The game's SDL window: opening it (or saying clearly why it cannot be opened), attaching a world's
+// drawing and interface to it, and handing its events to the world. SDL stays inside game_window.cpp.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/image.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+class World;
+}
+
+namespace confluence {
+
+struct WindowOptions {
+  std::string title = "Confluence";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+};
+
+class GameWindow {
+ public:
+  /// Opens the window and its renderer; nullptr with `error` set when there is no display or SDL fails.
+  static std::unique_ptr<GameWindow> Open(const WindowOptions& options, std::string& error);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  /// Makes the world draw into this window (render backend and interface). The window must outlive the
+  /// world, or Detach must run first.
+  void Attach(engine::World& world);
+  void Detach(engine::World& world);
+
+  /// Hands every pending event to the world's interface and input (keys typed into a text field do not
+  /// reach the game) and handles the window's own: F11 toggles fullscreen. False once the window was
+  /// asked to close.
+  bool PumpEvents(engine::World& world);
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
+
+  /// True when presenting waits for the display (otherwise the caller paces frames).
+  bool HasVsync() const { return _vsync; }
+  /// The display's refresh rate in Hz (60 when unknown).
+  int RefreshRate() const;
+
+ private:
+  GameWindow() = default;
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _renderer = nullptr;
+  bool _vsync = false;
+};
+
+/// Reads the whole drawn frame at the end of the current frame (before it is shown) and hands it to
+/// `done`. Scene loads do not cancel it.
+void CaptureFrame(engine::World& world, std::function<void(engine::Image)> done);
+
+/// Writes an image as a PNG file; false with `error` set on failure.
+bool SavePng(const engine::Image& image, const std::filesystem::path& file, std::string& error);
+
+}  // namespace confluence

@@ -1,0 +1,142 @@
+// confluence: the game. Opens its window (or runs headless), and runs the frame loop on the scenes.
+
+#include <CLI/CLI.hpp>
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+
+#include "apps/confluence/game_window.h"
+#include "apps/confluence/placeholder_scene.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/resource_store.h"
+#include "engine/core/scene_registry.h"
+#include "engine/core/world.h"
+#include "engine/physics/physics_components.h"
+#include "engine/platform/app_info.h"
+#include "engine/platform/paths.h"
+#include "engine/render/render_components.h"
+#include "engine/ui/ui_components.h"
+
+namespace {
+
+struct Options {
+  std::string dataDir;
+  bool headless = false;
+  int frames = -1;  // -1: the default for the mode
+  bool fullscreen = false;
+  std::string scene = confluence::kPlaceholderScene;
+  std::string screenshot;
+};
+
+constexpr int kHeadlessFrames = 300;
+constexpr int kScreenshotFrame = 60;
+// A frame that took longer (a stall, a debugger stop) counts as this long, so the game does not jump.
+constexpr double kMaxFrameSeconds = 0.25;
+
+void RegisterComponents() {
+  engine::RegisterRenderComponents();
+  engine::RegisterPhysicsComponents();
+  engine::RegisterUiComponents();
+  engine::RegisterAudioComponents();
+}
+
+void RegisterScenes(engine::SceneRegistry& scenes) { confluence::RegisterPlaceholderScene(scenes); }
+
+int RunHeadless(engine::World& world, int frames) {
+  // Replays and tests need repeatable runs: every frame lasts exactly one 60th of a second.
+  for (int i = 0; i < frames; ++i) world.RunFrame(1.0 / 60);
+  engine::log::Info("Headless run of {} frames done", frames);
+  return 0;
+}
+
+int RunWindowed(engine::World& world, const Options& options) {
+  confluence::WindowOptions wo;
+  wo.fullscreen = options.fullscreen;
+  std::string error;
+  std::unique_ptr<confluence::GameWindow> window = confluence::GameWindow::Open(wo, error);
+  if (!window) {
+    std::fprintf(stderr,
+                 "confluence: no display is available (%s).\n"
+                 "Run without a window with: confluence --headless [--frames N]\n",
+                 error.c_str());
+    return 1;
+  }
+  window->Attach(world);
+  int frameLimit = options.frames;
+  if (!options.screenshot.empty() && frameLimit < 0) frameLimit = kScreenshotFrame;
+  int screenshotResult = 0;
+
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double targetSeconds = 1.0 / window->RefreshRate();
+  for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
+    if (!window->PumpEvents(world)) break;
+    if (!options.screenshot.empty() && frame == frameLimit - 1) {
+      confluence::CaptureFrame(world, [&](engine::Image image) {
+        std::string saveError;
+        if (confluence::SavePng(image, options.screenshot, saveError)) {
+          engine::log::Info("Screenshot saved to {}", options.screenshot);
+        } else {
+          engine::log::Error("Screenshot {} not saved: {}", options.screenshot, saveError);
+          screenshotResult = 1;
+        }
+      });
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = std::clamp(static_cast<double>(now - last) / frequency, 0.0, kMaxFrameSeconds);
+    last = now;
+    world.RunFrame(dt);
+    if (!window->HasVsync()) {
+      // Without vsync the loop paces itself to the display rate.
+      double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < targetSeconds) SDL_Delay(static_cast<Uint32>((targetSeconds - spent) * 1000));
+    }
+  }
+  window->Detach(world);
+  return screenshotResult;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App app{"Confluence: a cooperative puzzle platformer for Pyrok and Vodrin"};
+  app.set_version_flag("--version", std::string(engine::kApplicationVersion));
+  app.add_option("--data-dir", options.dataDir, "Folder for maps, progress, settings and the log");
+  app.add_flag("--headless", options.headless, "Run the scenes without a window, then exit");
+  app.add_option("--frames", options.frames, "Frames to run (headless default 300; windowed: until closed)")
+      ->check(CLI::NonNegativeNumber);
+  app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
+  app.add_option("--scene", options.scene, "Scene to start in");
+  app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file, then exit");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
+  engine::log::Init(engine::DataFolder());
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "confluence: --screenshot needs a window; leave out --headless\n");
+    return 2;
+  }
+
+  RegisterComponents();
+  engine::SceneRegistry scenes;
+  RegisterScenes(scenes);
+  if (!scenes.Find(options.scene)) {
+    std::fprintf(stderr, "confluence: no scene named \"%s\"\n", options.scene.c_str());
+    return 2;
+  }
+  engine::ResourceStore resources(engine::ContentFolder() / "Resources");
+  engine::log::Info("Confluence {} on {}, content from {}", engine::kApplicationVersion, engine::PlatformName(),
+                    resources.Root().string());
+
+  engine::World world;
+  world.SetResources(&resources);
+  world.SetSceneRegistry(&scenes);
+  world.LoadScene(options.scene);
+  if (options.headless) return RunHeadless(world, options.frames < 0 ? kHeadlessFrames : options.frames);
+  return RunWindowed(world, options);
+}

@@ -1,0 +1,93 @@
+// Draws real frames of the placeholder scene through the game's own window code (SDL's offscreen
+// driver and software renderer), reads the frame back, checks the pixels where a sprite, the
+// translucent box and the interface panel must be, and keeps the picture as build-ui/artifacts/placeholder.png.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+
+#include "apps/confluence/game_window.h"
+#include "apps/confluence/placeholder_scene.h"
+#include "engine/core/resource_store.h"
+#include "engine/core/world.h"
+#include "engine/platform/paths.h"
+#include "engine/render/camera.h"
+
+namespace confluence {
+namespace {
+
+using engine::Color;
+using engine::Vec2;
+
+std::filesystem::path ArtifactsFolder() {
+  if (const char* dir = std::getenv("CONFLUENCE_ARTIFACTS_DIR")) return dir;
+  // The test program lives in <build>/tests; artifacts go to <build>/artifacts.
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() / "artifacts" : exe.parent_path().parent_path() / "artifacts";
+}
+
+Color Over(Color top, Color below) {
+  float a = top.a;
+  return {top.r * a + below.r * (1 - a), top.g * a + below.g * (1 - a), top.b * a + below.b * (1 - a), 1};
+}
+
+// Within 8 of 255 on every colour channel.
+::testing::AssertionResult Near(Color actual, Color expected) {
+  float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
+  if (d <= 8.0f / 255) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255
+                                       << "), want (" << expected.r * 255 << ", " << expected.g * 255 << ", "
+                                       << expected.b * 255 << ")";
+}
+
+TEST(Smoke, PlaceholderSceneDrawsSpritesBoxAndPanel) {
+  WindowOptions options;
+  options.vsync = false;
+  std::string error;
+  std::unique_ptr<GameWindow> window = GameWindow::Open(options, error);
+  ASSERT_TRUE(window) << error << " (run through CTest, which sets SDL_VIDEODRIVER=offscreen)";
+
+  engine::ResourceStore store(engine::ContentFolder() / "Resources");
+  engine::Image frame;
+  {
+    engine::World world;
+    world.SetResources(&store);
+    BuildPlaceholderScene(world);
+    window->Attach(world);
+    for (int i = 0; i < 3; ++i) {
+      window->PumpEvents(world);
+      if (i == 2) CaptureFrame(world, [&](engine::Image image) { frame = std::move(image); });
+      world.RunFrame(1.0 / 60);
+    }
+    window->Detach(world);
+  }
+  ASSERT_EQ(frame.width, 1280);
+  ASSERT_EQ(frame.height, 720);
+  std::string saveError;
+  EXPECT_TRUE(SavePng(frame, ArtifactsFolder() / "placeholder.png", saveError)) << saveError;
+
+  // 72 pixels per world unit (half-height 5 over 360 pixels), the camera at the origin; rows from the top.
+  auto worldPixel = [&](Vec2 w) { return frame.GetPixel(640 + static_cast<int>(w.x * 72), 360 - static_cast<int>(w.y * 72)); };
+  auto canvasPixel = [&](Vec2 c) { return frame.GetPixel(static_cast<int>(c.x), 719 - static_cast<int>(c.y)); };
+  const Color background = engine::Camera().backgroundColor;
+  using L = PlaceholderLayout;
+
+  std::shared_ptr<const engine::Image> stone = store.LoadImage("Art/Stone/n");
+  ASSERT_TRUE(stone);
+  EXPECT_TRUE(Near(worldPixel(L::kStoneSprite), stone->GetPixel(stone->width / 2, stone->height / 2))) << "stone sprite";
+
+  Vec2 inBox = L::kBoxCentre + Vec2{-1, -0.5f};
+  EXPECT_TRUE(Near(worldPixel(inBox), Over(L::kBoxColor, background))) << "translucent box";
+  EXPECT_TRUE(Near(worldPixel({-6, 3.5f}), background)) << "empty sky";
+
+  float panelLeft = 1280 - L::kPanelMargin - L::kPanelWidth, panelTop = 720 - L::kPanelMargin;
+  EXPECT_TRUE(Near(canvasPixel({panelLeft + 12, panelTop - 300}), Over(L::kPanelColor, background))) << "panel";
+  EXPECT_TRUE(Near(canvasPixel({panelLeft + 40, panelTop - 122}), Color{0.3f, 0.55f, 0.95f, 1})) << "panel's button";
+  EXPECT_TRUE(Near(canvasPixel({panelLeft - 20, panelTop - 300}), background)) << "left of the panel";
+}
+
+}  // namespace
+}  // namespace confluence
