@@ -91,6 +91,53 @@ void GameWindow::ToggleFullscreen() {
 
 bool GameWindow::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
+void GameWindow::InjectPointer(int x, int y) { SDL_WarpMouseInWindow(_window, x, y); }
+
+void GameWindow::InjectMouseButton(int x, int y, bool down) {
+  InjectPointer(x, y);
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(_window);
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = x;
+  e.button.y = y;
+  SDL_PushEvent(&e);
+}
+
+void GameWindow::InjectKey(engine::KeyCode key, bool down) {
+  using engine::KeyCode;
+  SDL_Keycode sym = SDLK_UNKNOWN;
+  int k = static_cast<int>(key);
+  if (key >= KeyCode::A && key <= KeyCode::Z) sym = SDLK_a + (k - static_cast<int>(KeyCode::A));
+  else if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) sym = SDLK_0 + (k - static_cast<int>(KeyCode::Alpha0));
+  else if (key == KeyCode::Space) sym = SDLK_SPACE;
+  else if (key == KeyCode::Return) sym = SDLK_RETURN;
+  else if (key == KeyCode::Escape) sym = SDLK_ESCAPE;
+  else if (key == KeyCode::Backspace) sym = SDLK_BACKSPACE;
+  else if (key == KeyCode::LeftArrow) sym = SDLK_LEFT;
+  else if (key == KeyCode::RightArrow) sym = SDLK_RIGHT;
+  else if (key == KeyCode::UpArrow) sym = SDLK_UP;
+  else if (key == KeyCode::DownArrow) sym = SDLK_DOWN;
+  if (sym == SDLK_UNKNOWN) return;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = SDL_GetWindowID(_window);
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = sym;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(sym);
+  SDL_PushEvent(&e);
+}
+
+void GameWindow::InjectText(const std::string& utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = SDL_GetWindowID(_window);
+  SDL_strlcpy(e.text.text, utf8.c_str(), sizeof e.text.text);
+  SDL_PushEvent(&e);
+}
+
 int GameWindow::RefreshRate() const {
   SDL_DisplayMode mode{};
   int display = SDL_GetWindowDisplayIndex(_window);

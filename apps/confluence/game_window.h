@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/image.h"
+#include "engine/input/key_code.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -45,6 +46,15 @@ class GameWindow {
   bool PumpEvents(engine::World& world);
   void ToggleFullscreen();
   bool IsFullscreen() const;
+
+  /// Synthetic events, queued exactly as the window's own would be and so handled by the next
+  /// PumpEvents: smoke tests and scripted demos drive the interface through ImGui with them. Positions
+  /// are window pixels from the top left. A press and its release belong in different frames.
+  void InjectPointer(int x, int y);
+  void InjectMouseButton(int x, int y, bool down);
+  /// Letters, digits, Space, Return, Escape, Backspace and the arrows; other keys are ignored.
+  void InjectKey(engine::KeyCode key, bool down);
+  void InjectText(const std::string& utf8);
 
   /// True when presenting waits for the display (otherwise the caller paces frames).
   bool HasVsync() const { return _vsync; }

@@ -72,7 +72,9 @@ void TextInput::SetText(std::string_view text) { Apply(std::string(text), true);
 void TextInput::SetTextWithoutNotify(std::string_view text) { Apply(std::string(text), false); }
 
 void TextInput::Focus() {
-  if (IsInteractable()) _focused = true;
+  if (!IsInteractable()) return;
+  _focused = true;
+  _focusRequested = true;
 }
 
 void TextInput::Type(std::string_view utf8) {
@@ -89,6 +91,7 @@ void TextInput::Backspace() {
 void TextInput::Submit() {
   if (!_focused) return;
   _focused = false;
+  _focusRequested = false;
   onEndEdit.Raise(_text);
 }
 

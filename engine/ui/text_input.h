@@ -60,6 +60,7 @@ class TextInput : public Selectable {
 
   std::string _text;
   bool _focused = false;
+  bool _focusRequested = false;  // Focus() asked for the keyboard; the drawing side hands it over once
 };
 
 /// Number of code points in UTF-8 text (stray continuation bytes count as one each).

@@ -102,6 +102,8 @@ UiImGuiBackend::UiImGuiBackend(World& world, SDL_Window* window, SDL_Renderer* r
     log::Warning("Font {} not found; the interface uses ImGui's built-in font", UiSystem::kFontPath);
     _fonts.push_back(io.Fonts->AddFontDefault());
   }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  _windowNeverFocused = driver && std::string_view(driver) == "offscreen";
   ImGui_ImplSDL2_InitForSDLRenderer(window);
   ImGui_ImplSDLRenderer_Init(renderer);
   if (previous) ImGui::SetCurrentContext(previous);
@@ -153,6 +155,13 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   ImGui::SetCurrentContext(_context);
   ImGui_ImplSDLRenderer_NewFrame();
   ImGui_ImplSDL2_NewFrame();
+  if (_windowNeverFocused) {
+    // SDL gives windows of its offscreen driver neither mouse nor keyboard focus, so ImGui's platform
+    // backend would see no pointer at all: take SDL's last known position instead.
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  }
   ImGui::NewFrame();
   if (ImTextureID font = ImGui::GetIO().Fonts->TexID)
     SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(font), SDL_ScaleModeLinear);
@@ -306,15 +315,16 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
     ImGui::PushStyleColor(ImGuiCol_TextSelectedBg, IM_COL32(80, 140, 240, 110));
     ImGui::SetCursorScreenPos(full.min);
     ImGui::PushItemWidth(size.x);
-    ImGuiID itemId = ImGui::GetID("##field");
-    if (input->IsFocused() && ImGui::GetActiveID() != itemId && interactable) ImGui::SetKeyboardFocusHere();
+    if (input->_focusRequested && interactable) ImGui::SetKeyboardFocusHere();
+    input->_focusRequested = false;
     ImGuiInputTextFlags tf = ImGuiInputTextFlags_CallbackCharFilter | ImGuiInputTextFlags_CallbackEdit;
     if (input->contentType == TextContentType::Password) tf |= ImGuiInputTextFlags_Password;
     if (!interactable) tf |= ImGuiInputTextFlags_ReadOnly;
     std::string buffer = input->GetText();
     if (ImGui::InputText("##field", &buffer, tf, TextInputCallback, input)) input->SetText(buffer);
     bool active = ImGui::IsItemActive();
-    input->SetPointerState(ImGui::IsItemHovered(), active);
+    bool hovered = ImGui::IsItemHovered();
+    input->SetPointerState(hovered, hovered && active && ImGui::IsMouseDown(ImGuiMouseButton_Left));
     if (active) {
       input->_focused = true;
       input->Select();

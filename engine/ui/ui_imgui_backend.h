@@ -53,6 +53,7 @@ class UiImGuiBackend {
   bool _wantsMouse = false;
   bool _wantsText = false;
   bool _wheelUsed = false;
+  bool _windowNeverFocused = false;
 };
 
 }  // namespace engine

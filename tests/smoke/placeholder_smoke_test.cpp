@@ -13,7 +13,13 @@
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/platform/paths.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_system.h"
 
 namespace confluence {
 namespace {
@@ -87,6 +93,79 @@ TEST(Smoke, PlaceholderSceneDrawsSpritesBoxAndPanel) {
   EXPECT_TRUE(Near(canvasPixel({panelLeft + 12, panelTop - 300}), Over(L::kPanelColor, background))) << "panel";
   EXPECT_TRUE(Near(canvasPixel({panelLeft + 40, panelTop - 122}), Color{0.3f, 0.55f, 0.95f, 1})) << "panel's button";
   EXPECT_TRUE(Near(canvasPixel({panelLeft - 20, panelTop - 300}), background)) << "left of the panel";
+}
+
+}  // namespace
+}  // namespace confluence
+
+namespace confluence {
+namespace {
+
+// The same scene in a window, driven through ImGui by synthetic SDL events: a click, a toggle, typing
+// and Return reach the components, and the pointer over the panel counts as over the interface.
+TEST(Smoke, PointerAndKeysReachTheControlsThroughImGui) {
+  WindowOptions options;
+  options.vsync = false;
+  std::string error;
+  std::unique_ptr<GameWindow> window = GameWindow::Open(options, error);
+  ASSERT_TRUE(window) << error;
+  engine::ResourceStore store(engine::ContentFolder() / "Resources");
+  engine::World world;
+  world.SetResources(&store);
+  BuildPlaceholderScene(world);
+  window->Attach(world);
+  auto frame = [&] {
+    window->PumpEvents(world);
+    world.RunFrame(1.0 / 60);
+  };
+  auto find = [&](const char* name) { return world.FindObjectByName(name); };
+  auto status = [&] { return find("Status")->GetComponentInChildren<engine::Text>()->text; };
+  auto centreOf = [&](const char* name) {
+    engine::Rect r = find(name)->GetComponent<engine::RectTransform>()->ScreenRect();
+    return std::pair<int, int>(static_cast<int>(r.Center().x), 720 - static_cast<int>(r.Center().y));
+  };
+  auto click = [&](const char* name) {
+    auto [x, y] = centreOf(name);
+    window->InjectPointer(x, y);
+    frame();
+    window->InjectMouseButton(x, y, true);
+    frame();
+    window->InjectMouseButton(x, y, false);
+    frame();
+  };
+  frame();
+
+  click("PlayButton");
+  EXPECT_EQ(status(), "Play pressed 1 time");
+  EXPECT_TRUE(world.GetSystem<engine::UiSystem>().IsPointerOverUi());
+
+  click("SoundToggle");
+  EXPECT_FALSE(find("SoundToggle")->GetComponent<engine::Toggle>()->IsOn());
+  EXPECT_EQ(status(), "Sound off");
+
+  click("NameInput");
+  auto* input = find("NameInput")->GetComponent<engine::TextInput>();
+  EXPECT_TRUE(input->IsFocused());
+  window->InjectText("Vodrin");
+  frame();
+  window->InjectKey(engine::KeyCode::Space, true);  // typed into the field, so kept from the game
+  frame();
+  EXPECT_FALSE(world.GetSystem<engine::InputSystem>().GetKey(engine::KeyCode::Space));
+  window->InjectKey(engine::KeyCode::Space, false);
+  window->InjectKey(engine::KeyCode::Return, true);
+  frame();
+  window->InjectKey(engine::KeyCode::Return, false);
+  frame();
+  frame();
+  EXPECT_EQ(input->GetText(), "Vodrin");
+  EXPECT_FALSE(input->IsFocused()) << "Return ends editing";
+  EXPECT_EQ(status(), "Hello, Vodrin");
+
+  window->InjectPointer(300, 300);  // over the game, not the panel
+  frame();
+  frame();
+  EXPECT_FALSE(world.GetSystem<engine::UiSystem>().IsPointerOverUi());
+  window->Detach(world);
 }
 
 }  // namespace
