@@ -23,7 +23,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   // SDL falls back to its invisible drivers when there is no display; only use them when asked to.
   std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
   const char* requested = SDL_getenv("SDL_VIDEODRIVER");
-  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(requested && driver == requested)) {
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+      !(requested && driver == requested)) {
     error = fmt::format("only SDL's '{}' video driver started; is DISPLAY or WAYLAND_DISPLAY set?", driver);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
@@ -31,8 +32,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   std::unique_ptr<GameWindow> w(new GameWindow());
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  w->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                options.height, flags);
+  w->_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                options.width, options.height, flags);
   if (!w->_window) {
     error = SDL_GetError();
     return nullptr;
@@ -47,8 +48,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowOptions& options, std::
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(w->_renderer, &info);
   w->_vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  engine::log::Info("Window {}x{} on the {} video driver with the {} renderer{}", options.width, options.height, driver,
-                    info.name, w->_vsync ? ", vsync" : "");
+  engine::log::Info("Window {}x{} on the {} video driver with the {} renderer{}", options.width,
+                    options.height, driver, info.name, w->_vsync ? ", vsync" : "");
   return w;
 }
 
@@ -75,7 +76,8 @@ bool GameWindow::PumpEvents(engine::World& world) {
   bool open = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) open = false;
+    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+      open = false;
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
     ui.HandleSdlEvent(e);
     // Typing into a text field must not also jump, pause or switch editor modes.
@@ -89,9 +91,13 @@ void GameWindow::ToggleFullscreen() {
   SDL_SetWindowFullscreen(_window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-bool GameWindow::IsFullscreen() const { return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+bool GameWindow::IsFullscreen() const {
+  return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
-void GameWindow::InjectPointer(int x, int y) { SDL_WarpMouseInWindow(_window, x, y); }
+void GameWindow::InjectPointer(int x, int y) {
+  SDL_WarpMouseInWindow(_window, x, y);
+}
 
 void GameWindow::InjectMouseButton(int x, int y, bool down) {
   InjectPointer(x, y);
@@ -110,16 +116,26 @@ void GameWindow::InjectKey(engine::KeyCode key, bool down) {
   using engine::KeyCode;
   SDL_Keycode sym = SDLK_UNKNOWN;
   int k = static_cast<int>(key);
-  if (key >= KeyCode::A && key <= KeyCode::Z) sym = SDLK_a + (k - static_cast<int>(KeyCode::A));
-  else if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9) sym = SDLK_0 + (k - static_cast<int>(KeyCode::Alpha0));
-  else if (key == KeyCode::Space) sym = SDLK_SPACE;
-  else if (key == KeyCode::Return) sym = SDLK_RETURN;
-  else if (key == KeyCode::Escape) sym = SDLK_ESCAPE;
-  else if (key == KeyCode::Backspace) sym = SDLK_BACKSPACE;
-  else if (key == KeyCode::LeftArrow) sym = SDLK_LEFT;
-  else if (key == KeyCode::RightArrow) sym = SDLK_RIGHT;
-  else if (key == KeyCode::UpArrow) sym = SDLK_UP;
-  else if (key == KeyCode::DownArrow) sym = SDLK_DOWN;
+  if (key >= KeyCode::A && key <= KeyCode::Z)
+    sym = SDLK_a + (k - static_cast<int>(KeyCode::A));
+  else if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
+    sym = SDLK_0 + (k - static_cast<int>(KeyCode::Alpha0));
+  else if (key == KeyCode::Space)
+    sym = SDLK_SPACE;
+  else if (key == KeyCode::Return)
+    sym = SDLK_RETURN;
+  else if (key == KeyCode::Escape)
+    sym = SDLK_ESCAPE;
+  else if (key == KeyCode::Backspace)
+    sym = SDLK_BACKSPACE;
+  else if (key == KeyCode::LeftArrow)
+    sym = SDLK_LEFT;
+  else if (key == KeyCode::RightArrow)
+    sym = SDLK_RIGHT;
+  else if (key == KeyCode::UpArrow)
+    sym = SDLK_UP;
+  else if (key == KeyCode::DownArrow)
+    sym = SDLK_DOWN;
   if (sym == SDLK_UNKNOWN) return;
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
@@ -141,7 +157,8 @@ void GameWindow::InjectText(const std::string& utf8) {
 int GameWindow::RefreshRate() const {
   SDL_DisplayMode mode{};
   int display = SDL_GetWindowDisplayIndex(_window);
-  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
   return 60;
 }
 
@@ -178,8 +195,9 @@ bool SavePng(const engine::Image& image, const std::filesystem::path& file, std:
     error = "empty image";
     return false;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
-                                                      32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width, image.height,
+                                         32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
   if (!s) {
     error = SDL_GetError();
     return false;

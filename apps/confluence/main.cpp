@@ -1,8 +1,8 @@
 // confluence: the game. Opens its window (or runs headless), and runs the frame loop on the scenes.
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -44,7 +44,9 @@ void RegisterComponents() {
   engine::RegisterAudioComponents();
 }
 
-void RegisterScenes(engine::SceneRegistry& scenes) { confluence::RegisterPlaceholderScene(scenes); }
+void RegisterScenes(engine::SceneRegistry& scenes) {
+  confluence::RegisterPlaceholderScene(scenes);
+}
 
 int RunHeadless(engine::World& world, int frames) {
   // Replays and tests need repeatable runs: every frame lasts exactly one 60th of a second.
@@ -130,8 +132,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::ResourceStore resources(engine::ContentFolder() / "Resources");
-  engine::log::Info("Confluence {} on {}, content from {}", engine::kApplicationVersion, engine::PlatformName(),
-                    resources.Root().string());
+  engine::log::Info("Confluence {} on {}, content from {}", engine::kApplicationVersion,
+                    engine::PlatformName(), resources.Root().string());
 
   engine::World world;
   world.SetResources(&resources);

@@ -63,8 +63,8 @@ WorldObject& MakeSprite(World& world, const char* name, const char* art, Vec2 at
   return o;
 }
 
-RectTransform& MakeElement(World& world, const std::string& name, WorldObject& parent, Vec2 anchorMin, Vec2 anchorMax,
-                           Vec2 pivot, Vec2 size, Vec2 position) {
+RectTransform& MakeElement(World& world, const std::string& name, WorldObject& parent, Vec2 anchorMin,
+                           Vec2 anchorMax, Vec2 pivot, Vec2 size, Vec2 position) {
   WorldObject& o = world.CreateObject(name, &parent);
   auto& r = o.AddComponent<RectTransform>();
   r.anchorMin = anchorMin;
@@ -80,7 +80,8 @@ RectTransform& Row(World& world, const std::string& name, WorldObject& panel, fl
   return MakeElement(world, name, panel, {0, 1}, {1, 1}, {0.5f, 1}, {-48, height}, {0, -y});
 }
 
-Text& Label(World& world, WorldObject& parent, const std::string& text, float size, TextAlignment align, Color color) {
+Text& Label(World& world, WorldObject& parent, const std::string& text, float size, TextAlignment align,
+            Color color) {
   RectTransform& r = MakeElement(world, "Label", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   Text& t = r.Owner().AddComponent<Text>();
   t.text = text;
@@ -118,8 +119,9 @@ void BuildWorldPart(World& world) {
 
 void BuildPanel(World& world, WorldObject& canvas) {
   using L = PlaceholderLayout;
-  RectTransform& panelRect = MakeElement(world, "Panel", canvas, {1, 1}, {1, 1}, {1, 1}, {L::kPanelWidth, L::kPanelHeight},
-                                         {-L::kPanelMargin, -L::kPanelMargin});
+  RectTransform& panelRect =
+      MakeElement(world, "Panel", canvas, {1, 1}, {1, 1}, {1, 1}, {L::kPanelWidth, L::kPanelHeight},
+                  {-L::kPanelMargin, -L::kPanelMargin});
   WorldObject& panel = panelRect.Owner();
   panel.AddComponent<PanelGroup>();
   auto& bg = panel.AddComponent<UiImage>();
@@ -127,9 +129,10 @@ void BuildPanel(World& world, WorldObject& canvas) {
   bg.cornerRadius = 14;
 
   Color white{0.95f, 0.96f, 1, 1};
-  Label(world, Row(world, "Title", panel, 24, 44).Owner(), "Confluence", 34, TextAlignment::MiddleCenter, white);
-  Text& status = Label(world, Row(world, "Status", panel, 470, 30).Owner(), "Ready", 20, TextAlignment::MiddleCenter,
-                       {0.7f, 0.8f, 1, 1});
+  Label(world, Row(world, "Title", panel, 24, 44).Owner(), "Confluence", 34, TextAlignment::MiddleCenter,
+        white);
+  Text& status = Label(world, Row(world, "Status", panel, 470, 30).Owner(), "Ready", 20,
+                       TextAlignment::MiddleCenter, {0.7f, 0.8f, 1, 1});
   // The controls report what they did in the status line (as long as it exists).
   auto say = [line = Handle<Text>(&status)](std::string text) {
     if (Text* t = line.Get()) t->text = std::move(text);
@@ -150,12 +153,11 @@ void BuildPanel(World& world, WorldObject& canvas) {
   RectTransform& toggleRect = Row(world, "SoundToggle", panel, 176, 48);
   Toggle& toggle = toggleRect.Owner().AddComponent<Toggle>();
   toggle.SetIsOnWithoutNotify(true);
-  RectTransform& toggleLabel = MakeElement(world, "LabelArea", toggleRect.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f},
-                                           {-60, 0}, {30, 0});
+  RectTransform& toggleLabel =
+      MakeElement(world, "LabelArea", toggleRect.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, 0}, {30, 0});
   Label(world, toggleLabel.Owner(), "Sound", 24, TextAlignment::MiddleLeft, white);
-  toggle.onValueChanged.Subscribe(Event<bool>::Handler::Of(&toggle, [say](bool on) {
-    say(on ? "Sound on" : "Sound off");
-  }));
+  toggle.onValueChanged.Subscribe(
+      Event<bool>::Handler::Of(&toggle, [say](bool on) { say(on ? "Sound on" : "Sound off"); }));
 
   RectTransform& sliderCaption = Row(world, "VolumeCaption", panel, 240, 30);
   Label(world, sliderCaption.Owner(), "Volume", 20, TextAlignment::MiddleLeft, white);
@@ -164,9 +166,8 @@ void BuildPanel(World& world, WorldObject& canvas) {
   slider.SetMaxValue(100);
   slider.SetWholeNumbers(true);
   slider.SetValueWithoutNotify(70);
-  slider.onValueChanged.Subscribe(Event<float>::Handler::Of(&slider, [say](float v) {
-    say(fmt::format("Volume {}", static_cast<int>(v)));
-  }));
+  slider.onValueChanged.Subscribe(Event<float>::Handler::Of(
+      &slider, [say](float v) { say(fmt::format("Volume {}", static_cast<int>(v))); }));
 
   RectTransform& inputCaption = Row(world, "NameCaption", panel, 336, 30);
   Label(world, inputCaption.Owner(), "Player name", 20, TextAlignment::MiddleLeft, white);
@@ -177,9 +178,8 @@ void BuildPanel(World& world, WorldObject& canvas) {
   TextInput& input = inputRect.Owner().AddComponent<TextInput>();
   input.placeholder = "Type a name";
   input.characterLimit = 16;
-  input.onEndEdit.Subscribe(Event<std::string>::Handler::Of(&input, [say](std::string name) {
-    say(name.empty() ? "No name" : "Hello, " + name);
-  }));
+  input.onEndEdit.Subscribe(Event<std::string>::Handler::Of(
+      &input, [say](std::string name) { say(name.empty() ? "No name" : "Hello, " + name); }));
 }
 
 Handle<TouchButton> MakeTouchButton(World& world, WorldObject& canvas, const char* name, const char* caption,
@@ -209,6 +209,8 @@ void BuildPlaceholderScene(World& world) {
   mover.jump = MakeTouchButton(world, canvas, "JumpButton", "Jump", {1, 0}, {-30, 24});
 }
 
-void RegisterPlaceholderScene(SceneRegistry& registry) { registry.Register(kPlaceholderScene, BuildPlaceholderScene); }
+void RegisterPlaceholderScene(SceneRegistry& registry) {
+  registry.Register(kPlaceholderScene, BuildPlaceholderScene);
+}
 
 }  // namespace confluence

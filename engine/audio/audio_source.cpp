@@ -42,7 +42,9 @@ void AudioSource::OnEnabled() {
   if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
+void AudioSource::OnDisabled() {
+  Stop();
+}
 
 void RegisterAudioComponents() {
   ComponentRegistry::Global()

@@ -17,7 +17,11 @@ class AudioSource : public Component {
   AudioSource() = default;
   /// Copies the configuration, not what is playing.
   AudioSource(const AudioSource& other)
-      : Component(other), clip(other.clip), loop(other.loop), playOnEnable(other.playOnEnable), _volume(other._volume) {}
+      : Component(other),
+        clip(other.clip),
+        loop(other.loop),
+        playOnEnable(other.playOnEnable),
+        _volume(other._volume) {}
 
   float Volume() const { return _volume; }
   /// Clamped to 0..1; changes the sound that is playing too.

@@ -27,7 +27,9 @@ bool IsSafeResourcePath(const std::string& path) {
   return path.find('\\') == std::string::npos;
 }
 
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 }  // namespace
 
@@ -63,7 +65,8 @@ Mix_Chunk* AudioSystem::Load(const AudioClip& clip) {
   if (!IsSafeResourcePath(clip.Path())) {
     log::Error("Sound {} refused: not a path inside the resources", clip.Path());
   } else {
-    std::filesystem::path root = _world.Resources() ? _world.Resources()->Root() : ContentFolder() / "Resources";
+    std::filesystem::path root =
+        _world.Resources() ? _world.Resources()->Root() : ContentFolder() / "Resources";
     bool found = false;
     for (const char* ext : kExtensions) {
       std::filesystem::path file = root / (clip.Path() + ext);
@@ -96,7 +99,9 @@ bool AudioSystem::Owns(const Playback& p) const {
   return _open && p.channel >= 0 && p.channel < kChannels && _channels[p.channel].serial == p.serial;
 }
 
-bool AudioSystem::IsPlaying(const Playback& p) const { return Owns(p) && Mix_Playing(p.channel) != 0; }
+bool AudioSystem::IsPlaying(const Playback& p) const {
+  return Owns(p) && Mix_Playing(p.channel) != 0;
+}
 
 void AudioSystem::Stop(const Playback& p) {
   if (!Owns(p)) return;

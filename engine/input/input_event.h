@@ -12,16 +12,27 @@
 
 namespace engine {
 
-enum class InputEventType { KeyDown, KeyUp, MouseDown, MouseUp, Pointer, Wheel, TouchDown, TouchMove, TouchUp, Text };
+enum class InputEventType {
+  KeyDown,
+  KeyUp,
+  MouseDown,
+  MouseUp,
+  Pointer,
+  Wheel,
+  TouchDown,
+  TouchMove,
+  TouchUp,
+  Text
+};
 
 struct InputEvent {
   InputEventType type = InputEventType::Pointer;
-  KeyCode key = KeyCode::None;           ///< KeyDown, KeyUp
+  KeyCode key = KeyCode::None;             ///< KeyDown, KeyUp
   MouseButton button = MouseButton::Left;  ///< MouseDown, MouseUp
-  std::int64_t fingerId = 0;             ///< Touch*
-  Vec2 position{0, 0};                   ///< Pointer, Touch*
-  float wheel = 0;                       ///< Wheel: notches, positive away from the user
-  std::string text;                      ///< Text: UTF-8
+  std::int64_t fingerId = 0;               ///< Touch*
+  Vec2 position{0, 0};                     ///< Pointer, Touch*
+  float wheel = 0;                         ///< Wheel: notches, positive away from the user
+  std::string text;                        ///< Text: UTF-8
 
   static InputEvent Of(InputEventType type) {
     InputEvent e;
@@ -38,8 +49,12 @@ struct InputEvent {
     e.wheel = notches;
     return e;
   }
-  static InputEvent TouchDown(std::int64_t id, Vec2 p) { return WithFinger(InputEventType::TouchDown, id, p); }
-  static InputEvent TouchMove(std::int64_t id, Vec2 p) { return WithFinger(InputEventType::TouchMove, id, p); }
+  static InputEvent TouchDown(std::int64_t id, Vec2 p) {
+    return WithFinger(InputEventType::TouchDown, id, p);
+  }
+  static InputEvent TouchMove(std::int64_t id, Vec2 p) {
+    return WithFinger(InputEventType::TouchMove, id, p);
+  }
   static InputEvent TouchUp(std::int64_t id, Vec2 p) { return WithFinger(InputEventType::TouchUp, id, p); }
   static InputEvent Text(std::string utf8) {
     InputEvent e = Of(InputEventType::Text);

@@ -19,9 +19,12 @@ constexpr std::uintmax_t kMaxFileBytes = 64u * 1024 * 1024;
 
 std::string_view ButtonName(MouseButton b) {
   switch (b) {
-    case MouseButton::Left: return "Left";
-    case MouseButton::Right: return "Right";
-    case MouseButton::Middle: return "Middle";
+    case MouseButton::Left:
+      return "Left";
+    case MouseButton::Right:
+      return "Right";
+    case MouseButton::Middle:
+      return "Middle";
   }
   return "Left";
 }
@@ -36,8 +39,10 @@ std::optional<MouseButton> ButtonFromName(std::string_view s) {
 std::string PercentEncode(std::string_view s) {
   std::string out;
   for (unsigned char c : s) {
-    if (c <= 0x20 || c == '%' || c == 0x7f) out += fmt::format("%{:02X}", c);
-    else out += static_cast<char>(c);
+    if (c <= 0x20 || c == '%' || c == 0x7f)
+      out += fmt::format("%{:02X}", c);
+    else
+      out += static_cast<char>(c);
   }
   return out;
 }
@@ -115,7 +120,8 @@ class LineParser {
     if (name == "keydown" || name == "keyup") {
       auto k = Next();
       std::optional<KeyCode> key = k ? KeyFromName(*k) : std::nullopt;
-      if (!key || *key == KeyCode::None) return fmt::format("'{}' needs a key name, got '{}'", name, k ? *k : "");
+      if (!key || *key == KeyCode::None)
+        return fmt::format("'{}' needs a key name, got '{}'", name, k ? *k : "");
       out.push_back(name == "keydown" ? InputEvent::KeyDown(*key) : InputEvent::KeyUp(*key));
       return std::nullopt;
     }
@@ -145,9 +151,12 @@ class LineParser {
       if (!id) return fmt::format("'{}' needs a finger id (integer)", name);
       Vec2 p;
       if (auto e = ReadPosition(name, p)) return e;
-      if (name == "touchdown") out.push_back(InputEvent::TouchDown(*id, p));
-      else if (name == "touchmove") out.push_back(InputEvent::TouchMove(*id, p));
-      else out.push_back(InputEvent::TouchUp(*id, p));
+      if (name == "touchdown")
+        out.push_back(InputEvent::TouchDown(*id, p));
+      else if (name == "touchmove")
+        out.push_back(InputEvent::TouchMove(*id, p));
+      else
+        out.push_back(InputEvent::TouchUp(*id, p));
       return std::nullopt;
     }
     if (name == "text") {
@@ -166,20 +175,36 @@ class LineParser {
 
 void AppendEvent(std::string& out, const InputEvent& e) {
   switch (e.type) {
-    case InputEventType::KeyDown: out += fmt::format(" keydown {}", KeyName(e.key)); break;
-    case InputEventType::KeyUp: out += fmt::format(" keyup {}", KeyName(e.key)); break;
-    case InputEventType::MouseDown: out += fmt::format(" mousedown {}", ButtonName(e.button)); break;
-    case InputEventType::MouseUp: out += fmt::format(" mouseup {}", ButtonName(e.button)); break;
-    case InputEventType::Pointer: out += fmt::format(" pointer {} {}", e.position.x, e.position.y); break;
-    case InputEventType::Wheel: out += fmt::format(" wheel {}", e.wheel); break;
+    case InputEventType::KeyDown:
+      out += fmt::format(" keydown {}", KeyName(e.key));
+      break;
+    case InputEventType::KeyUp:
+      out += fmt::format(" keyup {}", KeyName(e.key));
+      break;
+    case InputEventType::MouseDown:
+      out += fmt::format(" mousedown {}", ButtonName(e.button));
+      break;
+    case InputEventType::MouseUp:
+      out += fmt::format(" mouseup {}", ButtonName(e.button));
+      break;
+    case InputEventType::Pointer:
+      out += fmt::format(" pointer {} {}", e.position.x, e.position.y);
+      break;
+    case InputEventType::Wheel:
+      out += fmt::format(" wheel {}", e.wheel);
+      break;
     case InputEventType::TouchDown:
       out += fmt::format(" touchdown {} {} {}", e.fingerId, e.position.x, e.position.y);
       break;
     case InputEventType::TouchMove:
       out += fmt::format(" touchmove {} {} {}", e.fingerId, e.position.x, e.position.y);
       break;
-    case InputEventType::TouchUp: out += fmt::format(" touchup {} {} {}", e.fingerId, e.position.x, e.position.y); break;
-    case InputEventType::Text: out += fmt::format(" text {}", PercentEncode(e.text)); break;
+    case InputEventType::TouchUp:
+      out += fmt::format(" touchup {} {} {}", e.fingerId, e.position.x, e.position.y);
+      break;
+    case InputEventType::Text:
+      out += fmt::format(" text {}", PercentEncode(e.text));
+      break;
   }
 }
 
@@ -222,20 +247,25 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
       if (tokens.size() != 2 || tokens[0] != kHeader)
         return fail(lineNumber, fmt::format("not an input recording (expected '{} {}')", kHeader, kVersion));
       if (tokens[1] != fmt::format("{}", kVersion))
-        return fail(lineNumber, fmt::format("unsupported recording version '{}' (this build reads {})", tokens[1], kVersion));
+        return fail(lineNumber, fmt::format("unsupported recording version '{}' (this build reads {})",
+                                            tokens[1], kVersion));
       sawHeader = true;
     } else if (tokens[0] == "frametime") {
       std::optional<double> ft = tokens.size() == 2 ? ParseNumber<double>(tokens[1]) : std::nullopt;
-      if (!ft || *ft <= 0 || *ft > 1) return fail(lineNumber, "'frametime' needs one number of seconds in (0, 1]");
+      if (!ft || *ft <= 0 || *ft > 1)
+        return fail(lineNumber, "'frametime' needs one number of seconds in (0, 1]");
       if (!recording.frames.empty()) return fail(lineNumber, "'frametime' must come before the first frame");
       recording.frameTime = *ft;
     } else {
       std::optional<int> frame = ParseNumber<int>(tokens[0]);
-      if (!frame || *frame < 0) return fail(lineNumber, fmt::format("expected a frame number, got '{}'", tokens[0]));
+      if (!frame || *frame < 0)
+        return fail(lineNumber, fmt::format("expected a frame number, got '{}'", tokens[0]));
       if (!recording.frames.empty() && *frame <= recording.frames.back().frame)
-        return fail(lineNumber, fmt::format("frame {} does not come after frame {}", *frame, recording.frames.back().frame));
+        return fail(lineNumber, fmt::format("frame {} does not come after frame {}", *frame,
+                                            recording.frames.back().frame));
       RecordedFrame f{*frame, {}};
-      if (std::optional<std::string> error = LineParser(tokens).Parse(f.events)) return fail(lineNumber, *error);
+      if (std::optional<std::string> error = LineParser(tokens).Parse(f.events))
+        return fail(lineNumber, *error);
       if (f.events.empty()) return fail(lineNumber, fmt::format("frame {} has no events", *frame));
       recording.frames.push_back(std::move(f));
     }
@@ -249,7 +279,8 @@ RecordingLoadResult LoadRecordingFile(const std::filesystem::path& file) {
   std::error_code ec;
   std::uintmax_t size = std::filesystem::file_size(file, ec);
   if (!ec && size > kMaxFileBytes)
-    return {std::nullopt, fmt::format("{}: too large for an input recording ({} bytes)", file.string(), size)};
+    return {std::nullopt,
+            fmt::format("{}: too large for an input recording ({} bytes)", file.string(), size)};
   std::optional<std::string> text = ReadFile(file);
   if (!text) return {std::nullopt, fmt::format("{}: cannot read the file", file.string())};
   return ParseRecording(*text, file.string());

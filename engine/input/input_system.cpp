@@ -12,11 +12,19 @@ namespace engine {
 InputSystem::InputSystem(World& world) : _world(world) {}
 InputSystem::~InputSystem() = default;
 
-void InputSystem::SetSource(std::unique_ptr<InputSource> source) { _source = std::move(source); }
+void InputSystem::SetSource(std::unique_ptr<InputSource> source) {
+  _source = std::move(source);
+}
 
-bool InputSystem::GetKey(KeyCode key) const { return _held.count(key) > 0; }
-bool InputSystem::GetKeyDown(KeyCode key) const { return _down.count(key) > 0; }
-bool InputSystem::GetKeyUp(KeyCode key) const { return _up.count(key) > 0; }
+bool InputSystem::GetKey(KeyCode key) const {
+  return _held.count(key) > 0;
+}
+bool InputSystem::GetKeyDown(KeyCode key) const {
+  return _down.count(key) > 0;
+}
+bool InputSystem::GetKeyUp(KeyCode key) const {
+  return _up.count(key) > 0;
+}
 
 float InputSystem::GetAxisRaw(std::string_view name) const {
   if (name == "Horizontal") {
@@ -104,7 +112,9 @@ void InputSystem::Apply(const InputEvent& e, InputFrame& deferred) {
       _pointer = e.position;
       _hasPointer = true;
       break;
-    case InputEventType::Wheel: _wheel += e.wheel; break;
+    case InputEventType::Wheel:
+      _wheel += e.wheel;
+      break;
     case InputEventType::TouchDown:
       if (Touch* t = FindTouch(e.fingerId)) {
         t->deltaPosition += e.position - t->position;
@@ -131,7 +141,9 @@ void InputSystem::Apply(const InputEvent& e, InputFrame& deferred) {
         t->phase = TouchPhase::Ended;
       }
       break;
-    case InputEventType::Text: _text += e.text; break;
+    case InputEventType::Text:
+      _text += e.text;
+      break;
   }
 }
 
@@ -168,6 +180,8 @@ void InputSystem::AddTouchButton(TouchButton& button) {
     _touchButtons.push_back(&button);
 }
 
-void InputSystem::RemoveTouchButton(TouchButton& button) { std::erase(_touchButtons, &button); }
+void InputSystem::RemoveTouchButton(TouchButton& button) {
+  std::erase(_touchButtons, &button);
+}
 
 }  // namespace engine

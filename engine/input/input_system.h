@@ -113,7 +113,8 @@ class InputSystem : public WorldSystem {
   InputFrame _deferred;  // releases carried into the next frame
 
   std::set<KeyCode> _held, _down, _up;
-  bool _mouseHeld[kMouseButtonCount] = {}, _mouseDown[kMouseButtonCount] = {}, _mouseUp[kMouseButtonCount] = {};
+  bool _mouseHeld[kMouseButtonCount] = {}, _mouseDown[kMouseButtonCount] = {},
+       _mouseUp[kMouseButtonCount] = {};
   bool _anyDown = false;
   Vec2 _pointer{0, 0}, _pointerDelta{0, 0};
   bool _hasPointer = false;

@@ -10,45 +10,80 @@ namespace {
 
 KeyCode FromSdl(SDL_Keycode k) {
   if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+  if (k >= SDLK_0 && k <= SDLK_9)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12)
+    return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
   switch (k) {
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-    case SDLK_ESCAPE: case SDLK_AC_BACK: return KeyCode::Escape;  // Android's back key acts as Escape
-    case SDLK_BACKSPACE: return KeyCode::Backspace;
-    case SDLK_TAB: return KeyCode::Tab;
-    case SDLK_DELETE: return KeyCode::Delete;
-    case SDLK_INSERT: return KeyCode::Insert;
-    case SDLK_HOME: return KeyCode::Home;
-    case SDLK_END: return KeyCode::End;
-    case SDLK_PAGEUP: return KeyCode::PageUp;
-    case SDLK_PAGEDOWN: return KeyCode::PageDown;
-    case SDLK_LEFT: return KeyCode::LeftArrow;
-    case SDLK_RIGHT: return KeyCode::RightArrow;
-    case SDLK_UP: return KeyCode::UpArrow;
-    case SDLK_DOWN: return KeyCode::DownArrow;
-    case SDLK_LSHIFT: return KeyCode::LeftShift;
-    case SDLK_RSHIFT: return KeyCode::RightShift;
-    case SDLK_LCTRL: return KeyCode::LeftControl;
-    case SDLK_RCTRL: return KeyCode::RightControl;
-    case SDLK_LALT: return KeyCode::LeftAlt;
-    case SDLK_RALT: return KeyCode::RightAlt;
-    case SDLK_MINUS: return KeyCode::Minus;
-    case SDLK_EQUALS: return KeyCode::Equals;
-    case SDLK_COMMA: return KeyCode::Comma;
-    case SDLK_PERIOD: return KeyCode::Period;
-    case SDLK_SLASH: return KeyCode::Slash;
-    default: return KeyCode::None;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;  // Android's back key acts as Escape
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_TAB:
+      return KeyCode::Tab;
+    case SDLK_DELETE:
+      return KeyCode::Delete;
+    case SDLK_INSERT:
+      return KeyCode::Insert;
+    case SDLK_HOME:
+      return KeyCode::Home;
+    case SDLK_END:
+      return KeyCode::End;
+    case SDLK_PAGEUP:
+      return KeyCode::PageUp;
+    case SDLK_PAGEDOWN:
+      return KeyCode::PageDown;
+    case SDLK_LEFT:
+      return KeyCode::LeftArrow;
+    case SDLK_RIGHT:
+      return KeyCode::RightArrow;
+    case SDLK_UP:
+      return KeyCode::UpArrow;
+    case SDLK_DOWN:
+      return KeyCode::DownArrow;
+    case SDLK_LSHIFT:
+      return KeyCode::LeftShift;
+    case SDLK_RSHIFT:
+      return KeyCode::RightShift;
+    case SDLK_LCTRL:
+      return KeyCode::LeftControl;
+    case SDLK_RCTRL:
+      return KeyCode::RightControl;
+    case SDLK_LALT:
+      return KeyCode::LeftAlt;
+    case SDLK_RALT:
+      return KeyCode::RightAlt;
+    case SDLK_MINUS:
+      return KeyCode::Minus;
+    case SDLK_EQUALS:
+      return KeyCode::Equals;
+    case SDLK_COMMA:
+      return KeyCode::Comma;
+    case SDLK_PERIOD:
+      return KeyCode::Period;
+    case SDLK_SLASH:
+      return KeyCode::Slash;
+    default:
+      return KeyCode::None;
   }
 }
 
 std::optional<MouseButton> ButtonFromSdl(Uint8 b) {
   switch (b) {
-    case SDL_BUTTON_LEFT: return MouseButton::Left;
-    case SDL_BUTTON_RIGHT: return MouseButton::Right;
-    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
-    default: return std::nullopt;
+    case SDL_BUTTON_LEFT:
+      return MouseButton::Left;
+    case SDL_BUTTON_RIGHT:
+      return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE:
+      return MouseButton::Middle;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -97,7 +132,9 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
       _live.Push(e.type == SDL_KEYDOWN ? InputEvent::KeyDown(k) : InputEvent::KeyUp(k));
       return;
     }
-    case SDL_MOUSEMOTION: _live.Push(InputEvent::Pointer(FromWindowPoint(e.motion.windowID, e.motion.x, e.motion.y))); return;
+    case SDL_MOUSEMOTION:
+      _live.Push(InputEvent::Pointer(FromWindowPoint(e.motion.windowID, e.motion.x, e.motion.y)));
+      return;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       std::optional<MouseButton> b = ButtonFromSdl(e.button.button);
@@ -113,16 +150,22 @@ void InputSystem::HandleSdlEvent(const SDL_Event& e) {
       return;
     }
     case SDL_FINGERDOWN:
-      _live.Push(InputEvent::TouchDown(e.tfinger.fingerId, FromFinger(e.tfinger.windowID, e.tfinger.x, e.tfinger.y)));
+      _live.Push(InputEvent::TouchDown(e.tfinger.fingerId,
+                                       FromFinger(e.tfinger.windowID, e.tfinger.x, e.tfinger.y)));
       return;
     case SDL_FINGERMOTION:
-      _live.Push(InputEvent::TouchMove(e.tfinger.fingerId, FromFinger(e.tfinger.windowID, e.tfinger.x, e.tfinger.y)));
+      _live.Push(InputEvent::TouchMove(e.tfinger.fingerId,
+                                       FromFinger(e.tfinger.windowID, e.tfinger.x, e.tfinger.y)));
       return;
     case SDL_FINGERUP:
-      _live.Push(InputEvent::TouchUp(e.tfinger.fingerId, FromFinger(e.tfinger.windowID, e.tfinger.x, e.tfinger.y)));
+      _live.Push(
+          InputEvent::TouchUp(e.tfinger.fingerId, FromFinger(e.tfinger.windowID, e.tfinger.x, e.tfinger.y)));
       return;
-    case SDL_TEXTINPUT: _live.Push(InputEvent::Text(e.text.text)); return;
-    default: return;
+    case SDL_TEXTINPUT:
+      _live.Push(InputEvent::Text(e.text.text));
+      return;
+    default:
+      return;
   }
 }
 

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void TouchButton::OnEnabled() { GetWorld().GetSystem<InputSystem>().AddTouchButton(*this); }
+void TouchButton::OnEnabled() {
+  GetWorld().GetSystem<InputSystem>().AddTouchButton(*this);
+}
 
 void TouchButton::OnDisabled() {
   GetWorld().GetSystem<InputSystem>().RemoveTouchButton(*this);

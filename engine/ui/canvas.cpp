@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Vec2 Canvas::ScreenSize() const { return GetWorld().GetSystem<UiSystem>().ScreenSize(); }
+Vec2 Canvas::ScreenSize() const {
+  return GetWorld().GetSystem<UiSystem>().ScreenSize();
+}
 
 float Canvas::ScaleFactor() const {
   if (referenceHeight <= 0) return 1;

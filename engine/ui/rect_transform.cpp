@@ -34,7 +34,9 @@ RectTransform* RectTransform::ParentRect() const {
   return nullptr;
 }
 
-Canvas* RectTransform::GetCanvas() const { return Owner().GetComponentInParent<Canvas>(); }
+Canvas* RectTransform::GetCanvas() const {
+  return Owner().GetComponentInParent<Canvas>();
+}
 
 float RectTransform::ScaleFactor() const {
   const Canvas* c = GetCanvas();
@@ -44,11 +46,16 @@ float RectTransform::ScaleFactor() const {
 Vec2 RectTransform::Size() const {
   if (const Canvas* c = Owner().GetComponent<Canvas>()) return c->CanvasRect().Size();
   Rect parent = ParentSpace(*this);
-  return {parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+  return {parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+          parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
-void RectTransform::SetWidth(float width) { sizeDelta.x += width - Size().x; }
-void RectTransform::SetHeight(float height) { sizeDelta.y += height - Size().y; }
+void RectTransform::SetWidth(float width) {
+  sizeDelta.x += width - Size().x;
+}
+void RectTransform::SetHeight(float height) {
+  sizeDelta.y += height - Size().y;
+}
 
 void RectTransform::StretchToParent(float left, float bottom, float right, float top) {
   anchorMin = {0, 0};

@@ -20,7 +20,8 @@ bool Measure(const ScrollContent& s, Geometry& g) {
   if (!view || !content) return false;
   g.view = view->CanvasRect();
   g.content = content->CanvasRect();
-  g.hidden = {std::max(0.0f, g.content.width - g.view.width), std::max(0.0f, g.content.height - g.view.height)};
+  g.hidden = {std::max(0.0f, g.content.width - g.view.width),
+              std::max(0.0f, g.content.height - g.view.height)};
   return true;
 }
 
@@ -38,8 +39,8 @@ void ScrollContent::SetNormalizedPosition(Vec2 p) {
   Geometry g;
   if (!Measure(*this, g)) return;
   p = glm::clamp(p, Vec2{0, 0}, Vec2{1, 1});
-  float wantX = g.view.x - p.x * g.hidden.x;                              // content's left edge
-  float wantTop = g.view.Max().y + (1 - p.y) * g.hidden.y;                // content's top edge
+  float wantX = g.view.x - p.x * g.hidden.x;                // content's left edge
+  float wantTop = g.view.Max().y + (1 - p.y) * g.hidden.y;  // content's top edge
   Vec2 move{horizontal ? wantX - g.content.x : 0, vertical ? wantTop - g.content.Max().y : 0};
   RectTransform& c = *content;
   c.SetAnchoredPosition(c.AnchoredPosition() + move);

@@ -24,7 +24,9 @@ class ScrollContent : public Component {
 
   ScrollContent() = default;
   ScrollContent(const ScrollContent& other)
-      : Component(other), horizontal(other.horizontal), vertical(other.vertical),
+      : Component(other),
+        horizontal(other.horizontal),
+        vertical(other.vertical),
         scrollSensitivity(other.scrollSensitivity) {}
 
   /// (horizontal, vertical) scroll position.

@@ -19,10 +19,14 @@ SelectionState Selectable::CurrentState() const {
 
 Color Selectable::TintColor() const {
   switch (CurrentState()) {
-    case SelectionState::Normal: return colors.normalColor;
-    case SelectionState::Highlighted: return colors.highlightedColor;
-    case SelectionState::Pressed: return colors.pressedColor;
-    case SelectionState::Disabled: return colors.disabledColor;
+    case SelectionState::Normal:
+      return colors.normalColor;
+    case SelectionState::Highlighted:
+      return colors.highlightedColor;
+    case SelectionState::Pressed:
+      return colors.pressedColor;
+    case SelectionState::Disabled:
+      return colors.disabledColor;
   }
   return colors.normalColor;
 }

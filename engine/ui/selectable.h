@@ -33,7 +33,8 @@ class Selectable : public Component {
  protected:
   Selectable() = default;
   /// Copies the configuration, not the pointer state.
-  Selectable(const Selectable& other) : Component(other), interactable(other.interactable), colors(other.colors) {}
+  Selectable(const Selectable& other)
+      : Component(other), interactable(other.interactable), colors(other.colors) {}
 
  private:
   bool _hovered = false;

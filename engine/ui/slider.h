@@ -16,8 +16,13 @@ class Slider : public Selectable {
 
   Slider() = default;
   Slider(const Slider& other)
-      : Selectable(other), trackColor(other.trackColor), fillColor(other.fillColor), _min(other._min), _max(other._max),
-        _whole(other._whole), _value(other._value) {}
+      : Selectable(other),
+        trackColor(other.trackColor),
+        fillColor(other.fillColor),
+        _min(other._min),
+        _max(other._max),
+        _whole(other._whole),
+        _value(other._value) {}
 
   float Value() const { return _value; }
   /// Clamps into the range and rounds with wholeNumbers; NaN is ignored.

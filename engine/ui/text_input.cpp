@@ -4,7 +4,9 @@ namespace engine {
 
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+  return (c & 0xC0) == 0x80;
+}
 
 // Splits UTF-8 text into code points (a stray continuation byte is one on its own).
 template <class F>
@@ -50,9 +52,11 @@ std::string TextInput::Filter(std::string_view existing, std::string_view utf8) 
         if (!digit && !(c == '-' && text.empty())) return;
         break;
       case TextContentType::DecimalNumber:
-        if (!digit && !(c == '-' && text.empty()) && !(c == '.' && text.find('.') == std::string::npos)) return;
+        if (!digit && !(c == '-' && text.empty()) && !(c == '.' && text.find('.') == std::string::npos))
+          return;
         break;
-      default: break;
+      default:
+        break;
     }
     out += cp;
     text += cp;
@@ -62,14 +66,19 @@ std::string TextInput::Filter(std::string_view existing, std::string_view utf8) 
 }
 
 void TextInput::Apply(std::string text, bool notify) {
-  if (characterLimit > 0 && Utf8Length(text) > characterLimit) text = std::string(Utf8Prefix(text, characterLimit));
+  if (characterLimit > 0 && Utf8Length(text) > characterLimit)
+    text = std::string(Utf8Prefix(text, characterLimit));
   if (text == _text) return;
   _text = std::move(text);
   if (notify) onValueChanged.Raise(_text);
 }
 
-void TextInput::SetText(std::string_view text) { Apply(std::string(text), true); }
-void TextInput::SetTextWithoutNotify(std::string_view text) { Apply(std::string(text), false); }
+void TextInput::SetText(std::string_view text) {
+  Apply(std::string(text), true);
+}
+void TextInput::SetTextWithoutNotify(std::string_view text) {
+  Apply(std::string(text), false);
+}
 
 void TextInput::Focus() {
   if (!IsInteractable()) return;

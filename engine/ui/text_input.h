@@ -31,8 +31,13 @@ class TextInput : public Selectable {
 
   TextInput() = default;
   TextInput(const TextInput& other)
-      : Selectable(other), characterLimit(other.characterLimit), contentType(other.contentType),
-        placeholder(other.placeholder), fontSize(other.fontSize), textColor(other.textColor), _text(other._text) {}
+      : Selectable(other),
+        characterLimit(other.characterLimit),
+        contentType(other.contentType),
+        placeholder(other.placeholder),
+        fontSize(other.fontSize),
+        textColor(other.textColor),
+        _text(other._text) {}
 
   const std::string& GetText() const { return _text; }
   /// Replaces the text (cut to the limit); raises onValueChanged when it changed.

@@ -22,8 +22,10 @@ void ToggleGroup::SetAllTogglesOff(bool notify) {
   allowSwitchOff = true;
   std::vector<Toggle*> toggles = _toggles;
   for (Toggle* t : toggles) {
-    if (notify) t->SetIsOn(false);
-    else t->SetIsOnWithoutNotify(false);
+    if (notify)
+      t->SetIsOn(false);
+    else
+      t->SetIsOnWithoutNotify(false);
   }
   allowSwitchOff = allowed;
 }
@@ -32,7 +34,9 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
   if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end()) _toggles.push_back(&toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle& toggle) { std::erase(_toggles, &toggle); }
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+  std::erase(_toggles, &toggle);
+}
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
   std::vector<Toggle*> toggles = _toggles;

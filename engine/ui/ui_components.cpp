@@ -2,18 +2,18 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/input/touch_button.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/ui_graphic.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_content.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_image.h"
 
 namespace engine {
@@ -30,7 +30,9 @@ V T::*As(V B::*member) {
 
 void RegisterUiComponents() {
   ComponentRegistry& r = ComponentRegistry::Global();
-  r.Register<Canvas>("Canvas").Field("referenceHeight", &Canvas::referenceHeight).Field("sortingOrder", &Canvas::sortingOrder);
+  r.Register<Canvas>("Canvas")
+      .Field("referenceHeight", &Canvas::referenceHeight)
+      .Field("sortingOrder", &Canvas::sortingOrder);
   r.Register<RectTransform>("RectTransform")
       .Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)
@@ -54,7 +56,9 @@ void RegisterUiComponents() {
       .Field("preserveAspect", &UiImage::preserveAspect)
       .Field("cornerRadius", &UiImage::cornerRadius)
       .Field("raycastTarget", As<UiImage>(&UiGraphic::raycastTarget));
-  r.Register<Button>("Button").Field("interactable", As<Button>(&Selectable::interactable)).Field("colors", As<Button>(&Selectable::colors));
+  r.Register<Button>("Button")
+      .Field("interactable", As<Button>(&Selectable::interactable))
+      .Field("colors", As<Button>(&Selectable::colors));
   r.Register<Toggle>("Toggle")
       .Field("isOn", &Toggle::_isOn)
       .Field("interactable", As<Toggle>(&Selectable::interactable))

@@ -1,11 +1,11 @@
 #include "engine/ui/ui_imgui_backend.h"
 
 #include <SDL.h>
+#include <backends/imgui_impl_sdl.h>
+#include <backends/imgui_impl_sdlrenderer.h>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <imgui_stdlib.h>
-#include <backends/imgui_impl_sdl.h>
-#include <backends/imgui_impl_sdlrenderer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,9 @@ ImU32 ToImColor(Color c, float alpha) {
   return IM_COL32(ch(c.r), ch(c.g), ch(c.b), ch(c.a * alpha));
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 // Screen rectangle (bottom-left origin) to ImGui's top-left corner and bottom-right corner.
 struct ImRect2 {
@@ -69,7 +71,8 @@ int TextInputCallback(ImGuiInputTextCallbackData* data) {
 
 }  // namespace
 
-std::unique_ptr<UiImGuiBackend> UiImGuiBackend::Create(World& world, SDL_Window* window, SDL_Renderer* renderer) {
+std::unique_ptr<UiImGuiBackend> UiImGuiBackend::Create(World& world, SDL_Window* window,
+                                                       SDL_Renderer* renderer) {
   if (!window || !renderer) {
     log::Error("The interface needs a window and a renderer to draw into");
     return nullptr;
@@ -138,7 +141,8 @@ SDL_Texture* UiImGuiBackend::TextureFor(const std::shared_ptr<const Image>& imag
     SDL_DestroyTexture(it->second.texture);
     _textures.erase(it);
   }
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                     image->width, image->height);
   if (!t) {
     log::Error("Cannot make a texture for image {}: {}", image->name, SDL_GetError());
     return nullptr;
@@ -208,11 +212,12 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
     if (selectable) selectable->SetPointerState(false, false);
     return;
   }
-  bool takesPointer = e.blocksInput && (selectable || (image && image->raycastTarget) || (text && text->raycastTarget));
+  bool takesPointer =
+      e.blocksInput && (selectable || (image && image->raycastTarget) || (text && text->raycastTarget));
   ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground |
                            ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing |
-                           ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav | ImGuiWindowFlags_NoMove |
-                           ImGuiWindowFlags_NoScrollWithMouse;
+                           ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
+                           ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoScrollWithMouse;
   if (!takesPointer) flags |= ImGuiWindowFlags_NoInputs;
   ImRect2 vis = ToIm(visible, screenHeight);
   ImRect2 full = ToIm(e.screen, screenHeight);
@@ -258,7 +263,8 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
     Color tint = selectable ? selectable->TintColor() : Color{};
     if (touch && touch->IsHeld()) tint = Multiply(tint, touch->pressedTint);
     ImU32 col = ToImColor(Multiply(image->color, tint), e.alpha);
-    std::shared_ptr<const Image> pixels = image->sprite.Empty() ? nullptr : image->sprite.Resolve(_world.Resources());
+    std::shared_ptr<const Image> pixels =
+        image->sprite.Empty() ? nullptr : image->sprite.Resolve(_world.Resources());
     if (SDL_Texture* tex = TextureFor(pixels)) {
       ImVec2 a = full.min, b = full.max;
       if (image->preserveAspect && pixels->height > 0 && size.y > 0) {
@@ -278,9 +284,11 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
     float box = std::min(size.y * 0.6f, size.x);
     ImVec2 a(full.min.x + size.y * 0.2f, full.min.y + (size.y - box) / 2), b(a.x + box, a.y + box);
     dl->AddRectFilled(a, b, ToImColor(Multiply({1, 1, 1, 1}, toggle->TintColor()), e.alpha), box * 0.15f);
-    dl->AddRect(a, b, ToImColor({0.2f, 0.2f, 0.25f, 1}, e.alpha), box * 0.15f, 0, std::max(1.0f, box * 0.08f));
+    dl->AddRect(a, b, ToImColor({0.2f, 0.2f, 0.25f, 1}, e.alpha), box * 0.15f, 0,
+                std::max(1.0f, box * 0.08f));
     if (toggle->IsOn()) {
-      ImVec2 p1(a.x + box * 0.2f, a.y + box * 0.5f), p2(a.x + box * 0.42f, a.y + box * 0.75f), p3(a.x + box * 0.8f, a.y + box * 0.25f);
+      ImVec2 p1(a.x + box * 0.2f, a.y + box * 0.5f), p2(a.x + box * 0.42f, a.y + box * 0.75f),
+          p3(a.x + box * 0.8f, a.y + box * 0.25f);
       ImU32 tick = ToImColor({0.15f, 0.55f, 0.25f, 1}, e.alpha);
       dl->AddLine(p1, p2, tick, box * 0.14f);
       dl->AddLine(p2, p3, tick, box * 0.14f);
@@ -293,11 +301,14 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
     float radius = size.y * 0.4f;
     float x0 = full.min.x + radius, x1 = full.max.x - radius, cy = (full.min.y + full.max.y) / 2;
     float hx = x0 + (x1 - x0) * t, track = std::max(2.0f, size.y * 0.25f);
-    dl->AddRectFilled(ImVec2(x0, cy - track / 2), ImVec2(x1, cy + track / 2), ToImColor(slider->trackColor, e.alpha), track / 2);
+    dl->AddRectFilled(ImVec2(x0, cy - track / 2), ImVec2(x1, cy + track / 2),
+                      ToImColor(slider->trackColor, e.alpha), track / 2);
     dl->AddRectFilled(ImVec2(x0, cy - track / 2), ImVec2(hx, cy + track / 2),
                       ToImColor(Multiply(slider->fillColor, slider->TintColor()), e.alpha), track / 2);
-    dl->AddCircleFilled(ImVec2(hx, cy), radius, ToImColor(Multiply({1, 1, 1, 1}, slider->TintColor()), e.alpha));
-    dl->AddCircle(ImVec2(hx, cy), radius, ToImColor({0.2f, 0.2f, 0.25f, 1}, e.alpha), 0, std::max(1.0f, radius * 0.12f));
+    dl->AddCircleFilled(ImVec2(hx, cy), radius,
+                        ToImColor(Multiply({1, 1, 1, 1}, slider->TintColor()), e.alpha));
+    dl->AddCircle(ImVec2(hx, cy), radius, ToImColor({0.2f, 0.2f, 0.25f, 1}, e.alpha), 0,
+                  std::max(1.0f, radius * 0.12f));
   }
 
   // --- text field ------------------------------------------------------------------------------------
@@ -333,7 +344,8 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
     if (buffer.empty() && !active && !input->placeholder.empty()) {
       Color grey = input->textColor;
       grey.a *= 0.45f;
-      dl->AddText(font, px, ImVec2(full.min.x + padX, full.min.y + padY), ToImColor(grey, e.alpha), input->placeholder.c_str());
+      dl->AddText(font, px, ImVec2(full.min.x + padX, full.min.y + padY), ToImColor(grey, e.alpha),
+                  input->placeholder.c_str());
     }
     ImGui::PopItemWidth();
     ImGui::PopStyleColor(5);

@@ -46,7 +46,8 @@ void Walk(WorldObject& o, WalkState s, std::vector<UiElement>& out) {
   if (RectTransform* r = o.GetComponent<RectTransform>(); r && r->Enabled()) {
     Rect screen = r->ScreenRect();
     out.push_back(UiElement{&o, r, screen, s.clip, s.scale, s.alpha, s.interactable, s.blocks});
-    if (const ScrollContent* sc = o.GetComponent<ScrollContent>(); sc && sc->Enabled()) s.clip = s.clip.Intersect(screen);
+    if (const ScrollContent* sc = o.GetComponent<ScrollContent>(); sc && sc->Enabled())
+      s.clip = s.clip.Intersect(screen);
   }
   for (WorldObject* child : o.transform().Children()) Walk(*child, s, out);
 }
@@ -66,7 +67,9 @@ UiSystem::UiSystem(World& world) : _world(world) {
 }
 
 // The world may be half torn down here (its other systems gone), so only ImGui is shut down.
-UiSystem::~UiSystem() { _backend.reset(); }
+UiSystem::~UiSystem() {
+  _backend.reset();
+}
 
 Vec2 UiSystem::ScreenSize() const {
   const RenderSystem& r = _world.GetSystem<RenderSystem>();
@@ -80,7 +83,8 @@ std::vector<UiElement> UiSystem::CollectElements() const {
     WorldObject* p = c->transform().Parent();
     return !c->Enabled() || (p && p->GetComponentInParent<Canvas>());
   });
-  std::stable_sort(canvases.begin(), canvases.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   std::vector<UiElement> out;
   Vec2 screen = ScreenSize();
   for (Canvas* c : canvases) {
@@ -109,8 +113,12 @@ bool UiSystem::IsPointerOverUi() const {
   return false;
 }
 
-Selectable* UiSystem::Selected() const { return _selected.Get(); }
-void UiSystem::SetSelected(Selectable* s) { _selected = s; }
+Selectable* UiSystem::Selected() const {
+  return _selected.Get();
+}
+void UiSystem::SetSelected(Selectable* s) {
+  _selected = s;
+}
 
 bool UiSystem::AttachWindow(SDL_Window* window, SDL_Renderer* renderer) {
   DetachWindow();
@@ -133,6 +141,8 @@ void UiSystem::HandleSdlEvent(const SDL_Event& event) {
   if (_backend) _backend->HandleEvent(event);
 }
 
-bool UiSystem::WantsTextInput() const { return _backend && _backend->WantsText(); }
+bool UiSystem::WantsTextInput() const {
+  return _backend && _backend->WantsText();
+}
 
 }  // namespace engine

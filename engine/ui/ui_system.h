@@ -35,10 +35,10 @@ class UiImGuiBackend;
 struct UiElement {
   WorldObject* object = nullptr;
   RectTransform* rect = nullptr;
-  Rect screen;          ///< pixels from the bottom left
-  Rect clip;            ///< the part of the screen it may draw in (scroll views clip their content)
-  float scale = 1;      ///< pixels per canvas unit
-  float alpha = 1;      ///< product of the panel groups above it
+  Rect screen;      ///< pixels from the bottom left
+  Rect clip;        ///< the part of the screen it may draw in (scroll views clip their content)
+  float scale = 1;  ///< pixels per canvas unit
+  float alpha = 1;  ///< product of the panel groups above it
   bool interactable = true;
   bool blocksInput = true;
 };

@@ -1,6 +1,7 @@
 // Draws real frames of the placeholder scene through the game's own window code (SDL's offscreen
 // driver and software renderer), reads the frame back, checks the pixels where a sprite, the
-// translucent box and the interface panel must be, and keeps the picture as build-ui/artifacts/placeholder.png.
+// translucent box and the interface panel must be, and keeps the picture as
+// build-ui/artifacts/placeholder.png.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@
 #include "apps/confluence/placeholder_scene.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
-#include "engine/platform/paths.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/paths.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -42,11 +43,12 @@ Color Over(Color top, Color below) {
 
 // Within 8 of 255 on every colour channel.
 ::testing::AssertionResult Near(Color actual, Color expected) {
-  float d = std::max({std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
+  float d = std::max(
+      {std::abs(actual.r - expected.r), std::abs(actual.g - expected.g), std::abs(actual.b - expected.b)});
   if (d <= 8.0f / 255) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255
-                                       << "), want (" << expected.r * 255 << ", " << expected.g * 255 << ", "
-                                       << expected.b * 255 << ")";
+  return ::testing::AssertionFailure()
+         << "got (" << actual.r * 255 << ", " << actual.g * 255 << ", " << actual.b * 255 << "), want ("
+         << expected.r * 255 << ", " << expected.g * 255 << ", " << expected.b * 255 << ")";
 }
 
 TEST(Smoke, PlaceholderSceneDrawsSpritesBoxAndPanel) {
@@ -76,22 +78,29 @@ TEST(Smoke, PlaceholderSceneDrawsSpritesBoxAndPanel) {
   EXPECT_TRUE(SavePng(frame, ArtifactsFolder() / "placeholder.png", saveError)) << saveError;
 
   // 72 pixels per world unit (half-height 5 over 360 pixels), the camera at the origin; rows from the top.
-  auto worldPixel = [&](Vec2 w) { return frame.GetPixel(640 + static_cast<int>(w.x * 72), 360 - static_cast<int>(w.y * 72)); };
-  auto canvasPixel = [&](Vec2 c) { return frame.GetPixel(static_cast<int>(c.x), 719 - static_cast<int>(c.y)); };
+  auto worldPixel = [&](Vec2 w) {
+    return frame.GetPixel(640 + static_cast<int>(w.x * 72), 360 - static_cast<int>(w.y * 72));
+  };
+  auto canvasPixel = [&](Vec2 c) {
+    return frame.GetPixel(static_cast<int>(c.x), 719 - static_cast<int>(c.y));
+  };
   const Color background = engine::Camera().backgroundColor;
   using L = PlaceholderLayout;
 
   std::shared_ptr<const engine::Image> stone = store.LoadImage("Art/Stone/n");
   ASSERT_TRUE(stone);
-  EXPECT_TRUE(Near(worldPixel(L::kStoneSprite), stone->GetPixel(stone->width / 2, stone->height / 2))) << "stone sprite";
+  EXPECT_TRUE(Near(worldPixel(L::kStoneSprite), stone->GetPixel(stone->width / 2, stone->height / 2)))
+      << "stone sprite";
 
   Vec2 inBox = L::kBoxCentre + Vec2{-1, -0.5f};
   EXPECT_TRUE(Near(worldPixel(inBox), Over(L::kBoxColor, background))) << "translucent box";
   EXPECT_TRUE(Near(worldPixel({-6, 3.5f}), background)) << "empty sky";
 
   float panelLeft = 1280 - L::kPanelMargin - L::kPanelWidth, panelTop = 720 - L::kPanelMargin;
-  EXPECT_TRUE(Near(canvasPixel({panelLeft + 12, panelTop - 300}), Over(L::kPanelColor, background))) << "panel";
-  EXPECT_TRUE(Near(canvasPixel({panelLeft + 40, panelTop - 122}), Color{0.3f, 0.55f, 0.95f, 1})) << "panel's button";
+  EXPECT_TRUE(Near(canvasPixel({panelLeft + 12, panelTop - 300}), Over(L::kPanelColor, background)))
+      << "panel";
+  EXPECT_TRUE(Near(canvasPixel({panelLeft + 40, panelTop - 122}), Color{0.3f, 0.55f, 0.95f, 1}))
+      << "panel's button";
   EXPECT_TRUE(Near(canvasPixel({panelLeft - 20, panelTop - 300}), background)) << "left of the panel";
 }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -26,8 +25,10 @@ class ScopedEnv {
     setenv(name, value.c_str(), 1);
   }
   ~ScopedEnv() {
-    if (_old) setenv(_name, _old->c_str(), 1);
-    else unsetenv(_name);
+    if (_old)
+      setenv(_name, _old->c_str(), 1);
+    else
+      unsetenv(_name);
   }
 
  private:
@@ -47,8 +48,9 @@ std::string ToneWav(double seconds) {
   }
   auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
-         u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) + data;
+  return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
+         u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
+         data;
 }
 
 struct SoundFolder {
@@ -98,7 +100,8 @@ TEST(AudioSystem, PlaysClipsIntoTheDevice) {
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
     // The disk driver mixes in real time: wait for the 0.25 s tone to be written out.
-    for (int i = 0; i < 100 && source.IsPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int i = 0; i < 100 && source.IsPlaying(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(source.IsPlaying());
   }
   std::optional<std::string> mixed = ReadFile(out);
@@ -106,7 +109,8 @@ TEST(AudioSystem, PlaysClipsIntoTheDevice) {
   ASSERT_TRUE(mixed);
   int loud = 0;
   for (size_t i = 0; i + 1 < mixed->size(); i += 2) {
-    int16_t v = static_cast<int16_t>(static_cast<uint8_t>((*mixed)[i]) | (static_cast<uint8_t>((*mixed)[i + 1]) << 8));
+    int16_t v = static_cast<int16_t>(static_cast<uint8_t>((*mixed)[i]) |
+                                     (static_cast<uint8_t>((*mixed)[i + 1]) << 8));
     if (std::abs(v) > 2000) ++loud;
   }
   EXPECT_GT(loud, 1000) << "the tone reached the output";
@@ -131,7 +135,8 @@ TEST(AudioSystem, MissingAndOutsideClipsAreRefusedOnce) {
   }
   std::filesystem::remove(out);
   EXPECT_TRUE(capture.Contains(LogLevel::Error, "Sound Missing not found"));
-  EXPECT_TRUE(capture.Contains(LogLevel::Error, "Sound ../Sounds/Beep refused: not a path inside the resources"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Error, "Sound ../Sounds/Beep refused: not a path inside the resources"));
   EXPECT_EQ(capture.Count(LogLevel::Error), 2);
 }
 

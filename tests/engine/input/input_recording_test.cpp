@@ -1,10 +1,11 @@
+#include "engine/input/input_recording.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "engine/core/world.h"
-#include "engine/input/input_recording.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 
@@ -16,10 +17,13 @@ InputRecording Sample() {
   r.frameTime = 1.0 / 60;
   r.frames = {
       {0, {InputEvent::Pointer({640.5f, 360}), InputEvent::KeyDown(KeyCode::RightArrow)}},
-      {12, {InputEvent::KeyUp(KeyCode::RightArrow), InputEvent::KeyDown(KeyCode::Space),
-            InputEvent::MouseDown(MouseButton::Middle), InputEvent::Wheel(-1.5f)}},
-      {40, {InputEvent::TouchDown(3, {10, 20}), InputEvent::TouchMove(3, {11, 21}), InputEvent::TouchUp(3, {12, 22}),
-            InputEvent::Text("50% off, ü"), InputEvent::MouseUp(MouseButton::Middle)}},
+      {12,
+       {InputEvent::KeyUp(KeyCode::RightArrow), InputEvent::KeyDown(KeyCode::Space),
+        InputEvent::MouseDown(MouseButton::Middle), InputEvent::Wheel(-1.5f)}},
+      {40,
+       {InputEvent::TouchDown(3, {10, 20}), InputEvent::TouchMove(3, {11, 21}),
+        InputEvent::TouchUp(3, {12, 22}), InputEvent::Text("50% off, ü"),
+        InputEvent::MouseUp(MouseButton::Middle)}},
   };
   return r;
 }
@@ -28,7 +32,8 @@ TEST(InputRecording, TextFormRoundTrips) {
   InputRecording r = Sample();
   std::string text = FormatRecording(r);
   EXPECT_TRUE(text.starts_with("confluence-input 1\nframetime "));
-  EXPECT_NE(text.find("\n12 keyup RightArrow keydown Space mousedown Middle wheel -1.5\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\n12 keyup RightArrow keydown Space mousedown Middle wheel -1.5\n"), std::string::npos)
+      << text;
   RecordingLoadResult back = ParseRecording(text);
   ASSERT_TRUE(back.Ok()) << back.error;
   EXPECT_EQ(*back.recording, r);
@@ -50,7 +55,9 @@ TEST(InputRecording, RecordedPlayReplaysToTheSameState) {
     return std::make_pair(trace, record ? input.StopRecording() : InputRecording{});
   };
   auto script = std::make_unique<ScriptedInput>();
-  script->HoldKey(1, 4, KeyCode::A).At(2, InputEvent::Pointer({5, 6})).At(3, InputEvent::TouchDown(1, {1, 1}));
+  script->HoldKey(1, 4, KeyCode::A)
+      .At(2, InputEvent::Pointer({5, 6}))
+      .At(3, InputEvent::TouchDown(1, {1, 1}));
   auto [trace, recording] = run(std::move(script), true);
   EXPECT_EQ(recording.frames.size(), 4u) << "only frames with events are kept";
 
@@ -73,13 +80,16 @@ TEST(InputRecording, BadTextIsRefusedWithFileAndLine) {
       {"", "level.txt:1: empty file: not an input recording"},
       {"<?xml version=\"1.0\"?>\n", "level.txt:1: not an input recording (expected 'confluence-input 1')"},
       {"confluence-input 2\n", "level.txt:1: unsupported recording version '2' (this build reads 1)"},
-      {"confluence-input 1\n0 keydown Space\n# c\n0 keyup Space\n", "level.txt:4: frame 0 does not come after frame 0"},
+      {"confluence-input 1\n0 keydown Space\n# c\n0 keyup Space\n",
+       "level.txt:4: frame 0 does not come after frame 0"},
       {"confluence-input 1\nx keydown Space\n", "level.txt:2: expected a frame number, got 'x'"},
       {"confluence-input 1\n-3 keydown Space\n", "level.txt:2: expected a frame number, got '-3'"},
-      {"confluence-input 1\n99999999999 keydown Space\n", "level.txt:2: expected a frame number, got '99999999999'"},
+      {"confluence-input 1\n99999999999 keydown Space\n",
+       "level.txt:2: expected a frame number, got '99999999999'"},
       {"confluence-input 1\n1 keydown Spacebar\n", "level.txt:2: 'keydown' needs a key name, got 'Spacebar'"},
       {"confluence-input 1\n1 keydown\n", "level.txt:2: 'keydown' needs a key name, got ''"},
-      {"confluence-input 1\n1 mouseup Back\n", "level.txt:2: 'mouseup' needs Left, Right or Middle, got 'Back'"},
+      {"confluence-input 1\n1 mouseup Back\n",
+       "level.txt:2: 'mouseup' needs Left, Right or Middle, got 'Back'"},
       {"confluence-input 1\n1 pointer 3\n", "level.txt:2: 'pointer' needs two numbers (x y)"},
       {"confluence-input 1\n1 pointer nan 4\n", "level.txt:2: 'pointer' needs two numbers (x y)"},
       {"confluence-input 1\n1 touchdown 1.5 3 4\n", "level.txt:2: 'touchdown' needs a finger id (integer)"},
@@ -87,19 +97,22 @@ TEST(InputRecording, BadTextIsRefusedWithFileAndLine) {
       {"confluence-input 1\n1 jump\n", "level.txt:2: unknown event 'jump'"},
       {"confluence-input 1\n1\n", "level.txt:2: frame 1 has no events"},
       {"confluence-input 1\nframetime 0\n", "level.txt:2: 'frametime' needs one number of seconds in (0, 1]"},
-      {"confluence-input 1\n1 keydown A\nframetime 0.02\n", "level.txt:3: 'frametime' must come before the first frame"},
+      {"confluence-input 1\n1 keydown A\nframetime 0.02\n",
+       "level.txt:3: 'frametime' must come before the first frame"},
   };
   for (const Case& c : cases) {
     RecordingLoadResult r = ParseRecording(c.text, "level.txt");
     EXPECT_FALSE(r.Ok()) << c.text;
     EXPECT_EQ(r.error, c.error) << c.text;
   }
-  RecordingLoadResult nul = ParseRecording(std::string_view("confluence-input 1\n1 keydown A\0\n", 32), "level.txt");
+  RecordingLoadResult nul =
+      ParseRecording(std::string_view("confluence-input 1\n1 keydown A\0\n", 32), "level.txt");
   EXPECT_EQ(nul.error, "level.txt:2: not a text file (NUL byte)");
 }
 
 TEST(InputRecording, CorruptOrMissingFileGivesAClearError) {
-  std::filesystem::path corrupt = std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "recordings" / "corrupt.txt";
+  std::filesystem::path corrupt =
+      std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "recordings" / "corrupt.txt";
   RecordingLoadResult r = LoadRecordingFile(corrupt);
   EXPECT_FALSE(r.Ok());
   EXPECT_EQ(r.error, corrupt.string() + ":3: unknown event 'keydwn'");

@@ -1,7 +1,8 @@
+#include "engine/input/input_system.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/world.h"
-#include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/input/touch_button.h"
 #include "engine/ui/canvas.h"
@@ -37,17 +38,35 @@ TEST(InputSystem, KeyEdgesFallInTheirFrames) {
     std::vector<Edges> expected;
   };
   std::vector<Case> cases = {
-      {"press, hold, release", ScriptedInput().HoldKey(1, 3, KeyCode::Space),
-       {{false, false, false}, {true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}}},
+      {"press, hold, release",
+       ScriptedInput().HoldKey(1, 3, KeyCode::Space),
+       {{false, false, false},
+        {true, true, false},
+        {false, true, false},
+        {false, false, true},
+        {false, false, false}}},
       // A tap inside one frame is spread over two, so it is never lost.
       {"press and release in one frame",
        ScriptedInput().PressKey(1, KeyCode::Space).ReleaseKey(1, KeyCode::Space),
-       {{false, false, false}, {true, true, false}, {false, false, true}, {false, false, false}, {false, false, false}}},
+       {{false, false, false},
+        {true, true, false},
+        {false, false, true},
+        {false, false, false},
+        {false, false, false}}},
       {"repeated press while held is ignored",
        ScriptedInput().PressKey(0, KeyCode::Space).PressKey(1, KeyCode::Space).ReleaseKey(2, KeyCode::Space),
-       {{true, true, false}, {false, true, false}, {false, false, true}, {false, false, false}, {false, false, false}}},
-      {"release without press is ignored", ScriptedInput().ReleaseKey(1, KeyCode::Space),
-       {{false, false, false}, {false, false, false}, {false, false, false}, {false, false, false}, {false, false, false}}},
+       {{true, true, false},
+        {false, true, false},
+        {false, false, true},
+        {false, false, false},
+        {false, false, false}}},
+      {"release without press is ignored",
+       ScriptedInput().ReleaseKey(1, KeyCode::Space),
+       {{false, false, false},
+        {false, false, false},
+        {false, false, false},
+        {false, false, false},
+        {false, false, false}}},
   };
   for (Case& c : cases) EXPECT_EQ(KeyEdges(std::move(c.script), 5, KeyCode::Space), c.expected) << c.name;
 }
@@ -174,9 +193,11 @@ TEST(TouchButton, TwoFingersHoldTwoButtonsAtOnce) {
     f.world.RunFrame(kFrame);
     held.emplace_back(f.run->IsHeld(), f.jump->IsHeld());
   }
-  EXPECT_EQ(held, (std::vector<std::pair<bool, bool>>{
-                      {true, false}, {true, false}, {true, true}, {true, true}, {true, false}, {false, false}}));
-  EXPECT_EQ(f.log, (std::vector<std::string>{"Run pressed", "Jump pressed", "Jump released", "Run released"}));
+  EXPECT_EQ(held,
+            (std::vector<std::pair<bool, bool>>{
+                {true, false}, {true, false}, {true, true}, {true, true}, {true, false}, {false, false}}));
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"Run pressed", "Jump pressed", "Jump released", "Run released"}));
 }
 
 TEST(TouchButton, MouseHoldsAButtonAndDisablingReleasesIt) {

@@ -55,13 +55,16 @@ TEST(RectTransform, PlacesByAnchorsPivotAndPosition) {
     RectTransform& r = f.Element(c.name, nullptr, c.anchorMin, c.anchorMax, c.pivot, c.sizeDelta, c.position);
     EXPECT_EQ(r.CanvasRect(), c.expected) << c.name;
     Rect s = r.ScreenRect();
-    EXPECT_EQ(s, (Rect{c.expected.x * 1.5f, c.expected.y * 1.5f, c.expected.width * 1.5f, c.expected.height * 1.5f})) << c.name;
+    EXPECT_EQ(s, (Rect{c.expected.x * 1.5f, c.expected.y * 1.5f, c.expected.width * 1.5f,
+                       c.expected.height * 1.5f}))
+        << c.name;
   }
 }
 
 TEST(RectTransform, SetHeightKeepsWidthAndChildrenFollow) {
   LayoutFixture f;
-  RectTransform& panel = f.Element("Panel", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-280, -120}, {0, 0});  // 1000 × 600
+  RectTransform& panel =
+      f.Element("Panel", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-280, -120}, {0, 0});  // 1000 × 600
   RectTransform& content = f.Element("Content", &panel.Owner(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 300}, {0, 0});
   content.SetHeight(900);
   EXPECT_EQ(content.Size(), Vec2(1000, 900));
@@ -71,7 +74,8 @@ TEST(RectTransform, SetHeightKeepsWidthAndChildrenFollow) {
 
 TEST(ScrollContent, ScrollsWithinTheContentAndClipsIt) {
   LayoutFixture f;
-  RectTransform& view = f.Element("View", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {0, 0});
+  RectTransform& view =
+      f.Element("View", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 300}, {0, 0});
   view.Owner().AddComponent<UiImage>();
   ScrollContent& scroll = view.Owner().AddComponent<ScrollContent>();
   RectTransform& content = f.Element("Content", &view.Owner(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 1000}, {0, 0});
@@ -101,7 +105,8 @@ TEST(UiSystem, RaycastFindsTheTopmostTargetOfBlockingPanels) {
   UiSystem& ui = f.world.GetSystem<UiSystem>();
   RectTransform& back = f.Element("Back", nullptr, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   UiImage& backImage = back.Owner().AddComponent<UiImage>();
-  RectTransform& popup = f.Element("Popup", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}, {0, 0});
+  RectTransform& popup =
+      f.Element("Popup", nullptr, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 200}, {0, 0});
   UiImage& popupImage = popup.Owner().AddComponent<UiImage>();
   PanelGroup& popupGroup = popup.Owner().AddComponent<PanelGroup>();
   RectTransform& label = f.Element("Label", &popup.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});

@@ -27,8 +27,8 @@ struct ToggleFixture {
     for (int i = 0; i < 3; ++i) {
       Toggle& t = world.CreateObject("Toggle" + std::to_string(i), &root).AddComponent<Toggle>();
       t.SetGroup(group);
-      t.onValueChanged.Subscribe(
-          Event<bool>::Handler::Of(&t, [this, i](bool on) { changes.push_back(std::to_string(i) + ":" + (on ? "1" : "0")); }));
+      t.onValueChanged.Subscribe(Event<bool>::Handler::Of(
+          &t, [this, i](bool on) { changes.push_back(std::to_string(i) + ":" + (on ? "1" : "0")); }));
       toggles.push_back(&t);
     }
   }
@@ -52,7 +52,11 @@ TEST(ToggleGroup, KeepsTogglesMutuallyExclusive) {
     std::vector<std::string> changes;
   };
   const Case cases[] = {
-      {"switching one on switches the other off", false, {{0, true}, {2, true}}, "001", {"0:1", "0:0", "2:1"}},
+      {"switching one on switches the other off",
+       false,
+       {{0, true}, {2, true}},
+       "001",
+       {"0:1", "0:0", "2:1"}},
       {"the last one cannot be switched off", false, {{1, true}, {1, false}}, "010", {"1:1"}},
       {"with allowSwitchOff it can", true, {{1, true}, {1, false}}, "000", {"1:1", "1:0"}},
       {"switching an off one off changes nothing", false, {{0, true}, {2, false}}, "100", {"0:1"}},
@@ -89,8 +93,9 @@ TEST(Slider, ClampsAndRoundsTheValue) {
     float expected;
   };
   const Case cases[] = {
-      {0, 10, false, 3.25f, 3.25f}, {0, 10, false, -4, 0},   {0, 10, false, 99, 10},   {5, 25, true, 7.4f, 7},
-      {5, 25, true, 7.5f, 8},       {5, 25, true, 30, 25},    {0.5f, 2.5f, true, 0.6f, 1}, {0, 10, false, NAN, 0},
+      {0, 10, false, 3.25f, 3.25f}, {0, 10, false, -4, 0},  {0, 10, false, 99, 10},
+      {5, 25, true, 7.4f, 7},       {5, 25, true, 7.5f, 8}, {5, 25, true, 30, 25},
+      {0.5f, 2.5f, true, 0.6f, 1},  {0, 10, false, NAN, 0},
   };
   for (const Case& c : cases) {
     World world;
@@ -151,7 +156,8 @@ TEST(TextInput, SubmitEndsEditingOnce) {
   TextInput& in = world.CreateObject("Input").AddComponent<TextInput>();
   in.characterLimit = 4;
   std::vector<std::string> changed, ended;
-  in.onValueChanged.Subscribe(Event<std::string>::Handler::Of(&in, [&](std::string s) { changed.push_back(s); }));
+  in.onValueChanged.Subscribe(
+      Event<std::string>::Handler::Of(&in, [&](std::string s) { changed.push_back(s); }));
   in.onEndEdit.Subscribe(Event<std::string>::Handler::Of(&in, [&](std::string s) { ended.push_back(s); }));
   in.SetText("toolong");
   EXPECT_EQ(in.GetText(), "tool") << "set text is cut to the limit too";
@@ -187,7 +193,8 @@ TEST(Selectable, PanelGroupsDecideInteraction) {
   group.SetAlpha(0.5f);
   innerGroup.ignoreParentGroups = false;
   innerGroup.SetAlpha(1.7f);
-  EXPECT_FLOAT_EQ(EffectiveAlpha(button.Owner()), 0.5f) << "alpha is clamped to 1 and multiplied down the tree";
+  EXPECT_FLOAT_EQ(EffectiveAlpha(button.Owner()), 0.5f)
+      << "alpha is clamped to 1 and multiplied down the tree";
 }
 
 }  // namespace
