@@ -43,6 +43,8 @@ class Behaviour : public Component {
 
  private:
   friend class World;
+  friend class RoutineScheduler;
+  int _routineCount = 0;  // routines of this behaviour still running, so stopping none of them is free
   bool _started = false;
   bool _registered = false;
 };

@@ -71,6 +71,7 @@ RoutineId RoutineScheduler::Start(Behaviour& owner, Routine routine) {
   entry->leaf = entry->root;
   entry->root.promise().entry = entry.get();
   RoutineEntry& ref = *entry;
+  ++owner._routineCount;
   _entries.push_back(std::move(entry));
   const RoutineId id = ref.id;
   Resume(ref);
@@ -87,7 +88,7 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
   g_current = previous;
 
   if (entry.root.done()) {
-    entry.cancelled = true;
+    Cancel(entry);
     return;
   }
   // Waits are recorded relative; anchor them to the clock they run on and to the current frame.
@@ -97,14 +98,21 @@ void RoutineScheduler::Resume(RoutineEntry& entry) {
   if (entry.wait == WaitKind::RealSeconds) entry.resumeAt += _time.RealtimeSinceStartup();
 }
 
+void RoutineScheduler::Cancel(RoutineEntry& e) {
+  if (e.cancelled) return;
+  e.cancelled = true;
+  if (Behaviour* owner = e.owner.Get()) --owner->_routineCount;
+}
+
 void RoutineScheduler::Stop(RoutineId id) {
   for (auto& e : _entries)
-    if (e->id == id) e->cancelled = true;
+    if (e->id == id) Cancel(*e);
 }
 
 void RoutineScheduler::StopAll(const Behaviour& owner) {
+  if (owner._routineCount == 0) return;
   for (auto& e : _entries)
-    if (e->ownerKey == &owner) e->cancelled = true;
+    if (e->ownerKey == &owner) Cancel(*e);
 }
 
 bool RoutineScheduler::IsRunning(RoutineId id) const {
@@ -138,7 +146,7 @@ void RoutineScheduler::RunPass(bool endOfFrame) {
   const size_t count = _entries.size();  // routines started during the pass wait for the next one
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry& e = *_entries[i];
-    if (!e.cancelled && !e.owner) e.cancelled = true;  // its behaviour is gone
+    if (!e.cancelled && !e.owner) Cancel(e);  // its behaviour is gone
     if (Due(e, endOfFrame)) Resume(e);
   }
   Sweep();

@@ -55,6 +55,8 @@ class RoutineScheduler {
 
  private:
   void Resume(RoutineEntry& entry);
+  /// Marks the entry for sweeping and takes it off its behaviour's count, once.
+  void Cancel(RoutineEntry& entry);
   bool Due(const RoutineEntry& entry, bool endOfFrame) const;
   void RunPass(bool endOfFrame);
   void Sweep();

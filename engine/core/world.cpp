@@ -259,21 +259,22 @@ void World::PerformSceneLoad() {
 // --- frames ----------------------------------------------------------------------------------------------
 
 void World::RunPendingStarts() {
-  // Index loop: a start hook may create behaviours, which start in the same pass.
-  for (size_t i = 0; i < _pendingStart.size();) {
-    Behaviour* b = _pendingStart[i];
-    if (b->IsDestroyed() || b->_removed) {
-      _pendingStart.erase(_pendingStart.begin() + static_cast<long>(i));
-      continue;
+  // Batches, not erasing one by one: a level load queues thousands. A start hook may create behaviours;
+  // they start in the same pass. Those not active yet wait for a later pass.
+  std::vector<Behaviour*> waiting;
+  while (!_pendingStart.empty()) {
+    std::vector<Behaviour*> batch = std::exchange(_pendingStart, {});
+    for (Behaviour* b : batch) {
+      if (b->IsDestroyed() || b->_removed) continue;
+      if (!b->IsActiveAndEnabled() || !b->_created) {
+        waiting.push_back(b);
+        continue;
+      }
+      b->_started = true;
+      b->OnStart();
     }
-    if (!b->IsActiveAndEnabled() || !b->_created) {
-      ++i;
-      continue;
-    }
-    _pendingStart.erase(_pendingStart.begin() + static_cast<long>(i));
-    b->_started = true;
-    b->OnStart();
   }
+  _pendingStart = std::move(waiting);
 }
 
 void World::RunFixedSteps() {

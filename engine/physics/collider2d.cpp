@@ -46,6 +46,11 @@ void Collider2D::SetBounciness(float bounciness) {
   ShapeChanged();
 }
 
+Rigidbody2D* Collider2D::AttachedRigidbody() const {
+  // A fixture waiting to be built belongs to the body it will be built on.
+  return _pendingIndex >= 0 ? Physics2D::ResolveBody(*this) : _body;
+}
+
 Bounds2D Collider2D::Bounds() const {
   if (!HasOwner()) return {};
   ShapeBuilder shape;

@@ -39,7 +39,7 @@ class Collider2D : public Component {
   /// World-space box around the shape at its object's current pose (also while disabled).
   Bounds2D Bounds() const;
   /// The enabled body this collider belongs to, or nullptr when it is static geometry (or disabled).
-  Rigidbody2D* AttachedRigidbody() const { return _body; }
+  Rigidbody2D* AttachedRigidbody() const;
   /// True when the shape contains the world point (current pose).
   bool OverlapPoint(Vec2 point) const;
 
@@ -78,6 +78,7 @@ class Collider2D : public Component {
   Rigidbody2D* _body = nullptr;
   b2Fixture* _fixture = nullptr;
   int _registryIndex = -1;
+  int _pendingIndex = -1;  // position in the physics system's list of fixtures to (re)build
   int _layer = 0;
   ShapeFrame _builtPose;
 };

@@ -147,7 +147,7 @@ void Physics2D::BodyEnabled(Rigidbody2D& b) {
   ApplyMass(*b._b2, b._mass);
   // Colliders below that belonged to a farther body (or to the static geometry) now belong here.
   for (Collider2D* c : b.Owner().GetComponentsInChildren<Collider2D>(true))
-    if (c->_registryIndex >= 0 && ResolveBody(*c) != c->_body) RebuildCollider(*c);
+    if (c->_registryIndex >= 0 && ResolveBody(*c) != c->_body) QueueBuild(*c);
 }
 
 void Physics2D::BodyDisabled(Rigidbody2D& b) {
@@ -197,11 +197,12 @@ void Physics2D::ColliderEnabled(Collider2D& c) {
   c._registryIndex = static_cast<int>(_impl->colliders.size());
   _impl->colliders.push_back(&c);
   _world.AddTransformWatcher(c.Owner());
-  AddFixture(c);
+  QueueBuild(c);
 }
 
 void Physics2D::ColliderDisabled(Collider2D& c) {
   if (c._registryIndex < 0) return;
+  UnqueueBuild(c);
   RemoveFixture(c);
   auto& all = _impl->colliders;
   const auto index = static_cast<size_t>(c._registryIndex);
@@ -213,7 +214,29 @@ void Physics2D::ColliderDisabled(Collider2D& c) {
 }
 
 void Physics2D::ColliderChanged(Collider2D& c) {
-  if (c._registryIndex >= 0) RebuildCollider(c);
+  if (c._registryIndex >= 0) QueueBuild(c);
+}
+
+void Physics2D::QueueBuild(Collider2D& c) {
+  if (c._pendingIndex >= 0) return;
+  c._pendingIndex = static_cast<int>(_impl->pendingBuilds.size());
+  _impl->pendingBuilds.push_back(&c);
+}
+
+void Physics2D::UnqueueBuild(Collider2D& c) {
+  if (c._pendingIndex < 0) return;
+  auto& pending = _impl->pendingBuilds;
+  const auto index = static_cast<size_t>(c._pendingIndex);
+  pending[index] = pending.back();
+  pending[index]->_pendingIndex = c._pendingIndex;
+  pending.pop_back();
+  c._pendingIndex = -1;
+}
+
+void Physics2D::BuildPendingFixtures() {
+  std::vector<Collider2D*> pending = std::exchange(_impl->pendingBuilds, {});
+  for (Collider2D* c : pending) c->_pendingIndex = -1;
+  for (Collider2D* c : pending) RebuildCollider(*c);
 }
 
 void Physics2D::AddFixture(Collider2D& c) {
@@ -237,6 +260,7 @@ void Physics2D::AddFixture(Collider2D& c) {
   def.isSensor = c._isTrigger;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c._fixture = b2->CreateFixture(&def);
+  ++_impl->fixturesSinceFlush;
   c._body = body;
   if (body) {
     body->_colliders.push_back(&c);
@@ -249,6 +273,10 @@ void Physics2D::RemoveFixture(Collider2D& c) {
   if (c._fixture) {
     // Box2D ends the fixture's contacts right here; the tracker reports the exits after the next step.
     _impl->contacts.KeepUntilDelivered(c);
+    if (_impl->fixturesSinceFlush > kMoveBufferFlushThreshold && !_impl->world.IsLocked()) {
+      _impl->world.Step(0.0f, 0, 0);
+      _impl->fixturesSinceFlush = 0;
+    }
     c._fixture->GetBody()->DestroyFixture(c._fixture);
     c._fixture = nullptr;
   }
@@ -267,6 +295,7 @@ void Physics2D::RebuildCollider(Collider2D& c) {
 // --- transforms moved in code -------------------------------------------------------------------------
 
 void Physics2D::SyncTransforms() {
+  BuildPendingFixtures();
   std::vector<WorldObject*> moved = _world.TakeMovedObjects();
   if (moved.empty()) return;
   // Bodies first, so colliders measure themselves against where their body now is.
@@ -383,6 +412,7 @@ void Physics2D::FixedStep(double seconds) {
   SyncTransforms();
   ApplyMoveTargets(dt);
   _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
+  _impl->fixturesSinceFlush = 0;
   FinishMoveTargets();
   WriteBackPoses();
   OverlapNonDynamicTriggers();

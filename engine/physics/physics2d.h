@@ -34,6 +34,7 @@ class Rigidbody2D;
 class Physics2D : public WorldSystem {
  public:
   static constexpr int kVelocityIterations = 8;
+  static constexpr int kMoveBufferFlushThreshold = 256;
   static constexpr int kPositionIterations = 3;
 
   explicit Physics2D(World& world);
@@ -102,6 +103,9 @@ class Physics2D : public WorldSystem {
   void Teleport(Rigidbody2D& b);
   void AddFixture(Collider2D& c);
   void RemoveFixture(Collider2D& c);
+  void QueueBuild(Collider2D& c);
+  void UnqueueBuild(Collider2D& c);
+  void BuildPendingFixtures();
   void RebuildCollider(Collider2D& c);
   void ApplyMoveTargets(float dt);
   void FinishMoveTargets();

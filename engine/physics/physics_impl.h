@@ -44,6 +44,15 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
   std::array<uint32_t, 32> layerMasks;
   std::vector<Collider2D*> colliders;  // every enabled collider (for rare passes over all of them)
   std::vector<Rigidbody2D*> movers;    // bodies with a MovePosition/MoveRotation pending
+  // Colliders whose fixture must be (re)built at the next sync. Building is deferred because Box2D's
+  // broadphase scans its move buffer on every proxy removal: a collider created and resized in the same
+  // frame (as template set-up does) would otherwise cost a scan over every fixture made since the last
+  // step, which turns loading a level quadratic.
+  std::vector<Collider2D*> pendingBuilds;
+  // Fixtures created since Box2D last emptied its move buffer (every step does). Removing a fixture scans
+  // that buffer, so a mass removal before the next step (a level torn down right after loading) first
+  // empties it with a zero-length step: collision detection only, no motion.
+  int fixturesSinceFlush = 0;
   struct MoverState {
     Rigidbody2D* body;
     b2Vec2 velocity;
