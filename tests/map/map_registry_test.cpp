@@ -90,7 +90,9 @@ TEST(MapHeader, ReadsIntegerSizesAndRejectsEverythingElse) {
     const auto size = Tesk::ReadMapHeader(c.xml, error);
     EXPECT_EQ(size.has_value(), c.readable) << c.xml;
     EXPECT_EQ(error.empty(), c.readable) << c.xml;
-    if (size) EXPECT_EQ(size->width, 24);
+    if (size) {
+      EXPECT_EQ(size->width, 24);
+    }
   }
 }
 
