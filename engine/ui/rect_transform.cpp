@@ -67,7 +67,10 @@ void RectTransform::StretchToParent(float left, float bottom, float right, float
 
 Rect RectTransform::CanvasRect() const {
   if (const Canvas* c = Owner().GetComponent<Canvas>()) return c->CanvasRect();
-  Rect parent = ParentSpace(*this);
+  return LayoutIn(ParentSpace(*this));
+}
+
+Rect RectTransform::LayoutIn(const Rect& parent) const {
   Vec2 boxMin{parent.x + parent.width * anchorMin.x, parent.y + parent.height * anchorMin.y};
   Vec2 boxMax{parent.x + parent.width * anchorMax.x, parent.y + parent.height * anchorMax.y};
   Vec2 size = (boxMax - boxMin) + sizeDelta;

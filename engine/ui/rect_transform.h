@@ -44,6 +44,9 @@ class RectTransform : public Component {
 
   /// The rectangle in canvas units, from the canvas's lower-left corner.
   Rect CanvasRect() const;
+  /// The rectangle this element takes inside a parent rectangle `parent` (canvas units); what
+  /// CanvasRect gives when `parent` is the parent element's rectangle.
+  Rect LayoutIn(const Rect& parent) const;
   /// The rectangle in screen pixels from the lower-left corner of the window.
   Rect ScreenRect() const;
   /// The canvas this element is drawn on (the nearest one up the parent chain), or nullptr.

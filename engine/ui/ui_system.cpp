@@ -21,6 +21,7 @@ namespace {
 
 struct WalkState {
   Rect clip;
+  Rect parent;  // the nearest element's rectangle above, in canvas units
   float scale = 1;
   float alpha = 1;
   bool interactable = true;
@@ -43,8 +44,12 @@ void ApplyGroups(const WorldObject& o, WalkState& s) {
 void Walk(WorldObject& o, WalkState s, std::vector<UiElement>& out) {
   if (!o.ActiveInHierarchy()) return;
   ApplyGroups(o, s);
+  // Laid out top-down, each element inside its parent's rectangle, so a frame costs one pass.
   if (RectTransform* r = o.GetComponent<RectTransform>(); r && r->Enabled()) {
-    Rect screen = r->ScreenRect();
+    const Canvas* canvas = o.GetComponent<Canvas>();
+    Rect own = canvas ? s.parent : r->LayoutIn(s.parent);
+    Rect screen{own.x * s.scale, own.y * s.scale, own.width * s.scale, own.height * s.scale};
+    s.parent = own;
     out.push_back(UiElement{&o, r, screen, s.clip, s.scale, s.alpha, s.interactable, s.blocks});
     if (const ScrollContent* sc = o.GetComponent<ScrollContent>(); sc && sc->Enabled())
       s.clip = s.clip.Intersect(screen);
@@ -88,7 +93,7 @@ std::vector<UiElement> UiSystem::CollectElements() const {
   std::vector<UiElement> out;
   Vec2 screen = ScreenSize();
   for (Canvas* c : canvases) {
-    WalkState s{Rect{0, 0, screen.x, screen.y}, c->ScaleFactor()};
+    WalkState s{Rect{0, 0, screen.x, screen.y}, c->CanvasRect(), c->ScaleFactor()};
     Walk(c->Owner(), s, out);
   }
   return out;
@@ -97,7 +102,7 @@ std::vector<UiElement> UiSystem::CollectElements() const {
 UiGraphic* UiSystem::RaycastAt(Vec2 p) const {
   UiGraphic* hit = nullptr;
   for (const UiElement& e : CollectElements()) {
-    if (!TakesPointer(e) || !e.screen.Contains(p) || !e.clip.Contains(p)) continue;
+    if (!e.screen.Contains(p) || !e.clip.Contains(p) || !TakesPointer(e)) continue;
     for (UiGraphic* g : e.object->GetComponents<UiGraphic>())
       if (g->Enabled() && g->raycastTarget) hit = g;
   }
@@ -109,7 +114,7 @@ bool UiSystem::IsPointerOverUi() const {
   const InputSystem* input = _world.FindSystem<InputSystem>();
   Vec2 p = input ? input->MousePosition() : Vec2{-1, -1};
   for (const UiElement& e : CollectElements())
-    if (TakesPointer(e) && e.screen.Contains(p) && e.clip.Contains(p)) return true;
+    if (e.screen.Contains(p) && e.clip.Contains(p) && TakesPointer(e)) return true;
   return false;
 }
 
