@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -54,7 +55,11 @@ std::string ToneWav(double seconds) {
 }
 
 struct SoundFolder {
-  std::filesystem::path root = std::filesystem::temp_directory_path() / "confluence_audio_test";
+  // One folder per test and process: CTest runs the tests of this file in parallel.
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() /
+      ("confluence_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+       "_" + std::to_string(getpid()));
   SoundFolder() {
     std::filesystem::remove_all(root);
     EXPECT_TRUE(WriteFileAtomic(root / "Sounds" / "Beep.wav", ToneWav(0.25)).Ok());
@@ -85,7 +90,8 @@ TEST(AudioSystem, WithoutADeviceTheGameCarriesOnSilentAndSaysSoOnce) {
 }
 
 TEST(AudioSystem, PlaysClipsIntoTheDevice) {
-  std::filesystem::path out = std::filesystem::temp_directory_path() / "confluence_audio_out.raw";
+  std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("confluence_audio_out_" + std::to_string(getpid()) + ".raw");
   std::filesystem::remove(out);
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", out.string());
@@ -117,7 +123,8 @@ TEST(AudioSystem, PlaysClipsIntoTheDevice) {
 }
 
 TEST(AudioSystem, MissingAndOutsideClipsAreRefusedOnce) {
-  std::filesystem::path out = std::filesystem::temp_directory_path() / "confluence_audio_out2.raw";
+  std::filesystem::path out =
+      std::filesystem::temp_directory_path() / ("confluence_audio_out2_" + std::to_string(getpid()) + ".raw");
   ScopedEnv driver("SDL_AUDIODRIVER", "disk");
   ScopedEnv file("SDL_DISKAUDIOFILE", out.string());
   SoundFolder folder;
