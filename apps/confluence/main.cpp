@@ -15,6 +15,9 @@
 #include "engine/core/resource_store.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
+#include "engine/input/input_recording.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
 #include "engine/physics/physics_components.h"
 #include "engine/platform/app_info.h"
 #include "engine/platform/paths.h"
@@ -30,6 +33,8 @@ struct Options {
   bool fullscreen = false;
   std::string scene = confluence::kPlaceholderScene;
   std::string screenshot;
+  std::string record;
+  std::string replay;
 };
 
 constexpr int kHeadlessFrames = 300;
@@ -48,9 +53,9 @@ void RegisterScenes(engine::SceneRegistry& scenes) {
   confluence::RegisterPlaceholderScene(scenes);
 }
 
-int RunHeadless(engine::World& world, int frames) {
-  // Replays and tests need repeatable runs: every frame lasts exactly one 60th of a second.
-  for (int i = 0; i < frames; ++i) world.RunFrame(1.0 / 60);
+int RunHeadless(engine::World& world, int frames, double frameSeconds) {
+  // Replays and tests need repeatable runs: every frame lasts exactly as long.
+  for (int i = 0; i < frames; ++i) world.RunFrame(frameSeconds);
   engine::log::Info("Headless run of {} frames done", frames);
   return 0;
 }
@@ -115,6 +120,8 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
   app.add_option("--scene", options.scene, "Scene to start in");
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file, then exit");
+  app.add_option("--record", options.record, "Record the input into this file (written on exit)");
+  app.add_option("--replay", options.replay, "Play a recorded input file instead of the real input");
   CLI11_PARSE(app, argc, argv);
 
   if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
@@ -139,6 +146,33 @@ int main(int argc, char** argv) {
   world.SetResources(&resources);
   world.SetSceneRegistry(&scenes);
   world.LoadScene(options.scene);
-  if (options.headless) return RunHeadless(world, options.frames < 0 ? kHeadlessFrames : options.frames);
-  return RunWindowed(world, options);
+
+  engine::InputSystem& input = world.GetSystem<engine::InputSystem>();
+  double frameSeconds = 1.0 / 60;
+  int frames = options.frames < 0 ? kHeadlessFrames : options.frames;
+  if (!options.replay.empty()) {
+    engine::RecordingLoadResult loaded = engine::LoadRecordingFile(options.replay);
+    if (!loaded.Ok()) {
+      std::fprintf(stderr, "confluence: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    if (loaded.recording->frameTime > 0) frameSeconds = loaded.recording->frameTime;
+    // By default a replay runs one second past its last recorded frame.
+    if (options.frames < 0 && !loaded.recording->frames.empty())
+      frames = loaded.recording->frames.back().frame + 1 + static_cast<int>(1 / frameSeconds);
+    input.SetSource(std::make_unique<engine::ScriptedInput>(*loaded.recording));
+  }
+  if (!options.record.empty()) input.StartRecording(options.headless ? frameSeconds : 0);
+
+  int result = options.headless ? RunHeadless(world, frames, frameSeconds) : RunWindowed(world, options);
+  if (!options.record.empty()) {
+    engine::FileResult saved = engine::SaveRecordingFile(options.record, input.StopRecording());
+    if (saved.Ok()) {
+      engine::log::Info("Input recorded to {}", options.record);
+    } else {
+      engine::log::Error("Input recording not saved: {}", saved.error);
+      result = result ? result : 1;
+    }
+  }
+  return result;
 }

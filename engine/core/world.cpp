@@ -11,6 +11,19 @@ namespace engine {
 
 World::World() : _routines(_time) {}
 
+namespace {
+
+// A hook may make a new system (a click handler's first sound makes the audio system), which appends to
+// the list being walked: walk it by index, so that cannot invalidate the loop. New systems join from
+// the next hook on.
+template <class F>
+void ForEachSystem(const std::vector<std::unique_ptr<WorldSystem>>& systems, F f) {
+  const size_t count = systems.size();
+  for (size_t i = 0; i < count; ++i) f(*systems[i]);
+}
+
+}  // namespace
+
 World::~World() {
   // Tear down in reverse creation order with the hooks, so components can unregister from systems that
   // still exist; systems go last.
@@ -148,7 +161,7 @@ void World::DestroyTree(WorldObject& object) {
   // Children first in reverse order, as a parent's destroyed hook may still look at its children.
   auto& children = object._transform._children;
   for (size_t i = children.size(); i-- > 0;) DestroyTree(*children[i]);
-  for (auto& s : _systems) s->ObjectDestroyed(object);
+  ForEachSystem(_systems, [&](WorldSystem& s) { s.ObjectDestroyed(object); });
   for (auto& c : object._components)
     if (!c->IsDestroyed()) FinishComponent(*c);
   if (object._inMovedList) {
@@ -289,7 +302,7 @@ void World::RunFixedSteps() {
       Behaviour* b = _behaviours[i];
       if (b->_started && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnFixedStep();
     }
-    for (auto& s : _systems) s->FixedStep(Time::kFixedStep);
+    ForEachSystem(_systems, [](WorldSystem& s) { s.FixedStep(Time::kFixedStep); });
     _time._inFixedStep = false;
     ++steps;
   }
@@ -298,7 +311,7 @@ void World::RunFixedSteps() {
 
 void World::RunFrame(double unscaledDeltaSeconds) {
   _time.BeginFrame(unscaledDeltaSeconds);
-  for (auto& s : _systems) s->BeginFrame();
+  ForEachSystem(_systems, [](WorldSystem& s) { s.BeginFrame(); });
   RunFixedSteps();
 
   RunPendingStarts();
@@ -313,9 +326,9 @@ void World::RunFrame(double unscaledDeltaSeconds) {
     Behaviour* b = _behaviours[i];
     if (b->_started && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnLateUpdate();
   }
-  for (auto& s : _systems) s->Draw();
+  ForEachSystem(_systems, [](WorldSystem& s) { s.Draw(); });
   _routines.ResumeEndOfFrameWaiters();
-  for (auto& s : _systems) s->EndFrame();
+  ForEachSystem(_systems, [](WorldSystem& s) { s.EndFrame(); });
   ProcessDestruction();
   _routines.Collect();
   if (_hasPendingScene) PerformSceneLoad();
