@@ -31,18 +31,17 @@ Routine Meko_SmartSprite::CheckAndChangeActual() {
 }
 
 Routine Meko_SmartSprite::CastRayToNeighbour() {
-  const Vec2 origin(transform().Position());
-  UpN = NeighbourIsStone(origin, {0, 1});
-  DownN = NeighbourIsStone(origin, {0, -1});
-  LeftN = NeighbourIsStone(origin, {-1, 0});
-  RightN = NeighbourIsStone(origin, {1, 0});
+  static constexpr Vec2 kSides[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+  const auto hits = GetWorld().GetSystem<engine::Physics2D>().RaycastAllFrom(
+      Vec2(transform().Position()), kSides, kRayLength, engine::kAllLayers, /*hitTriggers=*/false);
+  UpN = FirstOtherIsStone(hits[0]);
+  DownN = FirstOtherIsStone(hits[1]);
+  LeftN = FirstOtherIsStone(hits[2]);
+  RightN = FirstOtherIsStone(hits[3]);
   co_return;
 }
 
-bool Meko_SmartSprite::NeighbourIsStone(Vec2 origin, Vec2 direction) const {
-  auto& physics = GetWorld().GetSystem<engine::Physics2D>();
-  const auto hits =
-      physics.RaycastAll(origin, direction, kRayLength, engine::kAllLayers, /*hitTriggers=*/false);
+bool Meko_SmartSprite::FirstOtherIsStone(const std::vector<engine::RaycastHit2D>& hits) const {
   for (const auto& hit : hits) {
     if (&hit.collider->Owner() == &Owner()) continue;  // the ray starts inside the block's own colliders
     return hit.collider->Owner().CompareTag(kStoneBlockTag);

@@ -3,7 +3,7 @@
 // walls built of single blocks look joined.
 //
 // The neighbour rays start at the block's centre, inside its own colliders. The cast lists every
-// collider along each ray (Physics2D::RaycastAll) and skips the ones on the block's own object, so a
+// collider along each ray (Physics2D::RaycastAllFrom, all four in one query) and skips the ones on the block's own object, so a
 // block never sees itself; triggers are not hit, so editor footprints and the grid's placement area do
 // not hide a neighbour.
 
@@ -13,6 +13,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/physics/raycast_hit2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -58,5 +59,6 @@ class Meko_SmartSprite : public engine::Behaviour {
   void OnCreated() override;
 
  private:
-  bool NeighbourIsStone(engine::Vec2 origin, engine::Vec2 direction) const;
+  /// Whether the nearest hit not on this block's own object is a stone block.
+  bool FirstOtherIsStone(const std::vector<engine::RaycastHit2D>& hits) const;
 };

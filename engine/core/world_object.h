@@ -84,6 +84,11 @@ class WorldObject : public EngineObject {
   friend class Transform;
   friend class Component;
 
+  // One output vector for the whole subtree: a vector per object made large trees slow to search.
+  template <class T>
+  void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
+
+
   World* _world;
   std::string _name;
   std::string _tag = "Untagged";
@@ -110,11 +115,16 @@ T* WorldObject::GetComponentInChildren(bool includeInactive) const {
 template <class T>
 std::vector<T*> WorldObject::GetComponentsInChildren(bool includeInactive) const {
   std::vector<T*> out;
-  if (!includeInactive && !_activeInHierarchy) return out;
-  for (T* t : GetComponents<T>()) out.push_back(t);
-  for (WorldObject* child : _transform.Children())
-    for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+  AppendComponentsInChildren(out, includeInactive);
   return out;
+}
+
+template <class T>
+void WorldObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !_activeInHierarchy) return;
+  for (auto& c : _components)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+  for (WorldObject* child : _transform.Children()) child->AppendComponentsInChildren(out, includeInactive);
 }
 
 template <class T>

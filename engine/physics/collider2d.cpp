@@ -48,7 +48,7 @@ void Collider2D::SetBounciness(float bounciness) {
 
 Rigidbody2D* Collider2D::AttachedRigidbody() const {
   // A fixture waiting to be built belongs to the body it will be built on.
-  return _pendingIndex >= 0 ? Physics2D::ResolveBody(*this) : _body;
+  return _pendingIndex >= 0 ? _physics->ResolveBody(*this) : _body;
 }
 
 Bounds2D Collider2D::Bounds() const {

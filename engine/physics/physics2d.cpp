@@ -118,10 +118,13 @@ void ApplyMass(b2Body& body, float mass) {
 }  // namespace
 
 // The nearest body with a live physics body on the collider's object or its parents.
-Rigidbody2D* Physics2D::ResolveBody(const Collider2D& c) {
-  for (const WorldObject* o = &c.Owner(); o; o = o->transform().Parent())
+Rigidbody2D* Physics2D::ResolveBody(const Collider2D& c) const {
+  const auto& bodyObjects = _impl->bodyObjects;
+  for (const WorldObject* o = &c.Owner(); o; o = o->transform().Parent()) {
+    if (!bodyObjects.contains(o)) continue;
     for (const auto& comp : o->Components())
       if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && b->_b2 && !b->IsDestroyed()) return b;
+  }
   return nullptr;
 }
 
@@ -141,6 +144,7 @@ void Physics2D::BodyEnabled(Rigidbody2D& b) {
   def.enabled = b._simulated;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
   b._b2 = _impl->world.CreateBody(&def);
+  ++_impl->bodyObjects[&b.Owner()];
   b._physics = this;
   b._writtenAngle = def.angle;
   _world.AddTransformWatcher(b.Owner());
@@ -160,6 +164,7 @@ void Physics2D::BodyDisabled(Rigidbody2D& b) {
   b._angularVelocity = b._b2->GetAngularVelocity() * kRadToDeg;
   _impl->world.DestroyBody(b._b2);
   b._b2 = nullptr;
+  if (auto it = _impl->bodyObjects.find(&b.Owner()); --it->second == 0) _impl->bodyObjects.erase(it);
   _world.RemoveTransformWatcher(b.Owner());
   for (Collider2D* c : orphans)
     if (!c->IsDestroyed() && c->IsActiveAndEnabled()) AddFixture(*c);
@@ -295,27 +300,29 @@ void Physics2D::RebuildCollider(Collider2D& c) {
 // --- transforms moved in code -------------------------------------------------------------------------
 
 void Physics2D::SyncTransforms() {
-  BuildPendingFixtures();
   std::vector<WorldObject*> moved = _world.TakeMovedObjects();
-  if (moved.empty()) return;
   // Bodies first, so colliders measure themselves against where their body now is.
   for (WorldObject* o : moved) {
-    if (o->IsDestroyed()) continue;
+    if (o->IsDestroyed() || !_impl->bodyObjects.contains(o)) continue;
     if (auto* b = o->GetComponent<Rigidbody2D>(); b && b->_b2) Teleport(*b);
   }
+  // Colliders waiting for their first build are built below from where they are now; the others are
+  // queued behind them when their pose or body changed, so fixtures are made in the same order as if
+  // each had been rebuilt on the spot.
   for (WorldObject* o : moved) {
     if (o->IsDestroyed()) continue;
     for (Collider2D* c : o->GetComponents<Collider2D>()) {
-      if (c->_registryIndex < 0) continue;
+      if (c->_registryIndex < 0 || c->_pendingIndex >= 0) continue;
       Rigidbody2D* body = ResolveBody(*c);
       if (body != c->_body || !ShapeBuilder::SameFrame(c->_builtPose, ShapeBuilder::RelativeFrame(*c, body ? &body->Owner() : nullptr))) {
-        RebuildCollider(*c);
+        QueueBuild(*c);
       } else if (c->_layer != o->Layer()) {
         c->_layer = o->Layer();
         if (c->_fixture) c->_fixture->Refilter();
       }
     }
   }
+  BuildPendingFixtures();
 }
 
 // --- the step -----------------------------------------------------------------------------------------

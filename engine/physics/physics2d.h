@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/layers.h"
@@ -54,6 +55,11 @@ class Physics2D : public WorldSystem {
   /// Every collider along the ray, nearest first (those containing the origin at distance 0).
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kUnlimited,
                                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  /// RaycastAll along each of `directions` from one origin, with the same hits in the same order, for
+  /// one broad-phase query around the origin and the ray ends (meant for short probes around a point).
+  std::vector<std::vector<RaycastHit2D>> RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions,
+                                                        float distance = kUnlimited,
+                                                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
   /// The first collider on the segment from `from` to `to`.
   RaycastHit2D Linecast(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
   /// A collider that contains the point, or nullptr.
@@ -99,7 +105,7 @@ class Physics2D : public WorldSystem {
   void BodyChanged(Rigidbody2D& b);
   void QueueMove(Rigidbody2D& b);
 
-  static Rigidbody2D* ResolveBody(const Collider2D& c);
+  Rigidbody2D* ResolveBody(const Collider2D& c) const;
   void Teleport(Rigidbody2D& b);
   void AddFixture(Collider2D& c);
   void RemoveFixture(Collider2D& c);

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <array>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -13,6 +14,7 @@
 namespace engine {
 
 class Transform;
+class WorldObject;
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -44,6 +46,9 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
   std::array<uint32_t, 32> layerMasks;
   std::vector<Collider2D*> colliders;  // every enabled collider (for rare passes over all of them)
   std::vector<Rigidbody2D*> movers;    // bodies with a MovePosition/MoveRotation pending
+  // How many live bodies each object carries, kept with the bodies' creation and destruction: finding a
+  // collider's body then skips every object without one instead of scanning its components.
+  std::unordered_map<const WorldObject*, int> bodyObjects;
   // Colliders whose fixture must be (re)built at the next sync. Building is deferred because Box2D's
   // broadphase scans its move buffer on every proxy removal: a collider created and resized in the same
   // frame (as template set-up does) would otherwise cost a scan over every fixture made since the last

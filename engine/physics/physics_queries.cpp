@@ -123,6 +123,69 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   return out;
 }
 
+// Every leaf a tree ray cast or point query visits lies inside the box around the origin and all ray
+// ends, and the tree hands leaves to any query in the same depth-first order. So one box query, with
+// each ray then tested against the fixtures it found, gives every ray the hits (and order) RaycastAll
+// gives it, for one walk of the tree instead of two per ray.
+std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions,
+                                                                 float distance, uint32_t layerMask,
+                                                                 bool hitTriggers) {
+  SyncTransforms();
+  std::vector<std::vector<RaycastHit2D>> out(directions.size());
+  if (!(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return out;
+  const float length = std::min(distance, kMaxCastLength);
+  const b2Vec2 p1 = ToB2(origin);
+
+  b2AABB box = PointBox(p1);
+  for (Vec2 direction : directions) {
+    const float dirLength = glm::length(direction);
+    if (!(dirLength > 0)) continue;
+    const b2Vec2 p2 = ToB2(origin + direction / dirLength * length);
+    if (!p2.IsValid()) continue;  // such a ray finds only what contains the origin
+    box.lowerBound = b2Min(box.lowerBound, p2);
+    box.upperBound = b2Max(box.upperBound, p2);
+  }
+  struct Candidates : b2QueryCallback {
+    const Physics2D::Impl* impl;
+    uint32_t mask;
+    bool hitTriggers;
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+      if (impl->PassesQuery(f, mask, hitTriggers)) found.push_back(f);
+      return true;
+    }
+  } near;
+  near.impl = _impl.get();
+  near.mask = layerMask;
+  near.hitTriggers = hitTriggers;
+  _impl->world.QueryAABB(&near, box);
+
+  std::vector<bool> inside(near.found.size());
+  for (size_t k = 0; k < near.found.size(); ++k) inside[k] = near.found[k]->TestPoint(p1);
+  for (size_t i = 0; i < directions.size(); ++i) {
+    const float dirLength = glm::length(directions[i]);
+    if (!(dirLength > 0)) continue;
+    const Vec2 dir = directions[i] / dirLength;
+    std::vector<RaycastHit2D>& hits = out[i];
+    for (size_t k = 0; k < near.found.size(); ++k)
+      if (inside[k]) hits.push_back(MakeHit(near.found[k], origin, -dir, 0, length));
+    if (length <= 0) continue;
+    b2RayCastInput input;
+    input.p1 = p1;
+    input.p2 = ToB2(origin + dir * length);
+    input.maxFraction = 1.0f;
+    for (size_t k = 0; k < near.found.size(); ++k) {
+      b2RayCastOutput hit;
+      if (inside[k] || !near.found[k]->RayCast(&hit, input, 0)) continue;
+      const b2Vec2 point = (1.0f - hit.fraction) * input.p1 + hit.fraction * input.p2;
+      hits.push_back(MakeHit(near.found[k], FromB2(point), FromB2(hit.normal), hit.fraction * length, length));
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  }
+  return out;
+}
+
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, bool hitTriggers) {
   std::vector<RaycastHit2D> hits = CastRay(origin, direction, distance, layerMask, hitTriggers, false);
   return hits.empty() ? RaycastHit2D{} : hits.front();

@@ -17,8 +17,7 @@ std::string NameFromPath(const std::string& path) {
   return name;
 }
 
-// A missing image is reported once per path: templates are cloned into thousands of objects, each with its
-// own copy of the sprite.
+// A missing image is reported once per path: a template's sprite may also be written in several templates.
 void ReportMissing(const std::string& path) {
   static std::mutex mutex;
   static std::set<std::string, std::less<>> reported;
@@ -28,35 +27,68 @@ void ReportMissing(const std::string& path) {
 
 }  // namespace
 
-Sprite::Sprite(std::string path, float pixelsPerUnit)
-    : _path(std::move(path)),
-      _name(NameFromPath(_path)),
-      _pixelsPerUnit(pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit) {}
+Sprite::Sprite(std::string path, float pixelsPerUnit) {
+  auto data = std::make_shared<Data>();
+  data->name = NameFromPath(path);
+  data->path = std::move(path);
+  data->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
+  _data = std::move(data);
+}
 
 Sprite Sprite::FromImage(std::shared_ptr<const Image> image, float pixelsPerUnit, std::string name) {
+  auto data = std::make_shared<Data>();
+  data->name = name.empty() && image ? image->name : std::move(name);
+  data->pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
+  data->image = std::move(image);
+  data->loadTried = true;
   Sprite s;
-  s._name = name.empty() && image ? image->name : std::move(name);
-  s._pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
-  s._image = std::move(image);
-  s._loadTried = true;
+  s._data = std::move(data);
   return s;
 }
 
+const std::string& Sprite::NoText() {
+  static const std::string empty;
+  return empty;
+}
+
+const std::shared_ptr<const Image>& Sprite::NoImage() {
+  static const std::shared_ptr<const Image> none;
+  return none;
+}
+
+void Sprite::SetSize(Vec2 worldSize) {
+  // Copies share the data, so the change goes into data of this sprite's own.
+  auto data = _data ? std::make_shared<Data>(*_data) : std::make_shared<Data>();
+  data->size = worldSize;
+  _data = std::move(data);
+}
+
 Vec2 Sprite::Size() const {
-  if (_size.x > 0 && _size.y > 0) return _size;
-  if (_image && !_image->Empty())
-    return {static_cast<float>(_image->width) / _pixelsPerUnit,
-            static_cast<float>(_image->height) / _pixelsPerUnit};
+  if (!_data) return {1, 1};
+  const Data& d = *_data;
+  if (d.size.x > 0 && d.size.y > 0) return d.size;
+  if (d.image && !d.image->Empty())
+    return {static_cast<float>(d.image->width) / d.pixelsPerUnit, static_cast<float>(d.image->height) / d.pixelsPerUnit};
   return {1, 1};
 }
 
 const std::shared_ptr<const Image>& Sprite::Resolve(ResourceStore* store) const {
-  if (!_image && !_loadTried && store && !_path.empty()) {
-    _loadTried = true;
-    _image = store->LoadImage(_path);
-    if (!_image) ReportMissing(_path);
+  if (!_data) return NoImage();
+  const Data& d = *_data;
+  if (!d.image && !d.loadTried && store && !d.path.empty()) {
+    d.loadTried = true;
+    d.image = store->LoadImage(d.path);
+    if (!d.image) ReportMissing(d.path);
   }
-  return _image;
+  return d.image;
+}
+
+// Sprites of a path are the same sprite whether or not their image has been loaded yet; sprites made from
+// an image in memory are the same when they show the same image.
+bool Sprite::operator==(const Sprite& other) const {
+  if (_data == other._data) return true;
+  if (Path() != other.Path()) return false;
+  return !Path().empty() || (_data ? _data->image : NoImage()) == (other._data ? other._data->image : NoImage());
 }
 
 bool FieldCodec<Sprite>::Read(const Json& j, Sprite& out) {
@@ -86,10 +118,11 @@ bool FieldCodec<Sprite>::Read(const Json& j, Sprite& out) {
 }
 
 Json FieldCodec<Sprite>::Write(const Sprite& v) {
-  if (v._path.empty()) return v._name.empty() ? Json(nullptr) : Json(v._name);
-  if (v._pixelsPerUnit == Sprite::kDefaultPixelsPerUnit && v._size == Vec2(0, 0)) return v._path;
-  Json j = {{"path", v._path}, {"pixelsPerUnit", v._pixelsPerUnit}};
-  if (v._size != Vec2(0, 0)) j["size"] = FieldCodec<Vec2>::Write(v._size);
+  if (v.Path().empty()) return v.Name().empty() ? Json(nullptr) : Json(v.Name());
+  const Vec2 size = v._data->size;
+  if (v.PixelsPerUnit() == Sprite::kDefaultPixelsPerUnit && size == Vec2(0, 0)) return v.Path();
+  Json j = {{"path", v.Path()}, {"pixelsPerUnit", v.PixelsPerUnit()}};
+  if (size != Vec2(0, 0)) j["size"] = FieldCodec<Vec2>::Write(size);
   return j;
 }
 

@@ -2,6 +2,10 @@
 // A sprite: an image shown at a size in world units. Named after its asset (the file name without
 // extension), so code can pick variants by name ("lurd", "n"). Templates refer to sprites by resource
 // path ("Art/Stone/lurd"); the image is loaded from the world's resource store when first needed.
+//
+// A sprite is a reference to shared, immutable sprite data: templates are cloned into thousands of
+// objects, each holding a list of sprite variants, and a copy then costs one reference count instead of
+// two strings, and every copy shares the image once it is loaded.
 
 #include <memory>
 #include <string>
@@ -26,28 +30,35 @@ class Sprite {
                           std::string name = {});
 
   /// True when the sprite refers to nothing (no path and no image).
-  bool Empty() const { return _path.empty() && !_image; }
-  const std::string& Name() const { return _name; }
-  const std::string& Path() const { return _path; }
-  float PixelsPerUnit() const { return _pixelsPerUnit; }
+  bool Empty() const { return !_data || (_data->path.empty() && !_data->image); }
+  const std::string& Name() const { return _data ? _data->name : NoText(); }
+  const std::string& Path() const { return _data ? _data->path : NoText(); }
+  float PixelsPerUnit() const { return _data ? _data->pixelsPerUnit : kDefaultPixelsPerUnit; }
   /// Fixes the size in world units instead of deriving it from the image and pixels per unit.
-  void SetSize(Vec2 worldSize) { _size = worldSize; }
+  void SetSize(Vec2 worldSize);
   /// Size in world units: the fixed size, or image pixels / pixels per unit (1 × 1 before the image loads).
   Vec2 Size() const;
 
   /// The image, loading it from `store` on first use (nullptr when missing; logged once).
   const std::shared_ptr<const Image>& Resolve(ResourceStore* store) const;
 
-  bool operator==(const Sprite& other) const { return _path == other._path && _image == other._image; }
+  bool operator==(const Sprite& other) const;
 
  private:
+  struct Data {
+    std::string path;
+    std::string name;
+    float pixelsPerUnit = kDefaultPixelsPerUnit;
+    Vec2 size{0, 0};
+    // The loaded image is a cache, not part of the value: filling it changes no copy's meaning.
+    mutable std::shared_ptr<const Image> image;
+    mutable bool loadTried = false;
+  };
   friend struct FieldCodec<Sprite>;
-  std::string _path;
-  std::string _name;
-  float _pixelsPerUnit = kDefaultPixelsPerUnit;
-  Vec2 _size{0, 0};
-  mutable std::shared_ptr<const Image> _image;
-  mutable bool _loadTried = false;
+  static const std::string& NoText();
+  static const std::shared_ptr<const Image>& NoImage();
+
+  std::shared_ptr<const Data> _data;
 };
 
 /// Sprites in templates: a resource path string ("Art/Stone/lurd"), or
