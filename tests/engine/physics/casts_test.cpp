@@ -66,6 +66,31 @@ TEST_F(CastTest, RaycastAllAndLinecastAndOverlaps) {
   EXPECT_EQ(physics.OverlapCircle({3, 0}, 0.4f).size(), 0u);
 }
 
+// The one-query form must give every ray exactly what RaycastAll gives it, hits and order alike.
+TEST_F(CastTest, RaysFromOnePointMatchSeparateRaycasts) {
+  Box("Above", {0.5f, 1.2f}, {1, 1});
+  Box("Below", {0, -1.6f}, {3, 1}, true);
+  const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {0, 0}, {-3, 0.5f}};
+  const uint32_t notLayer9 = ~(1u << 9);
+  for (Vec2 origin : {Vec2{0, 0}, Vec2{0.8f, 0}, Vec2{2, 0}, Vec2{0.5f, 1.5f}})
+    for (float distance : {1.0f, 5.0f, 100.0f})
+      for (uint32_t mask : {kAllLayers, notLayer9})
+        for (bool triggers : {true, false}) {
+          SCOPED_TRACE(::testing::Message() << "from " << origin.x << "," << origin.y << " length " << distance
+                                            << " mask " << mask << " triggers " << triggers);
+          const auto together = physics.RaycastAllFrom(origin, directions, distance, mask, triggers);
+          ASSERT_EQ(together.size(), std::size(directions));
+          for (size_t i = 0; i < std::size(directions); ++i) {
+            const auto alone = physics.RaycastAll(origin, directions[i], distance, mask, triggers);
+            ASSERT_EQ(together[i].size(), alone.size()) << "direction " << i;
+            for (size_t k = 0; k < alone.size(); ++k) {
+              EXPECT_STREQ(NameOf(together[i][k]), NameOf(alone[k])) << "direction " << i << " hit " << k;
+              EXPECT_NEAR(together[i][k].distance, alone[k].distance, 1e-4f);
+            }
+          }
+        }
+}
+
 TEST_F(CastTest, CastsSeeObjectsCreatedAndMovedSinceTheLastStep) {
   WorldObject& fresh = Box("Fresh", {0, 5}, {1, 1});
   EXPECT_STREQ(NameOf(physics.Raycast({0, 10}, {0, -1}, 20)), "Fresh");

@@ -43,6 +43,25 @@ TEST(Sprite, ReadsPathsAndSizesFromTemplatesAndWritesThemBack) {
   EXPECT_EQ(list[1].Name(), "n");
 }
 
+// Copies share their data: a copy's change of size stays its own, a load shows in every copy.
+TEST(Sprite, CopiesShareTheImageButNotAChangeOfSize) {
+  ResourceStore store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources");
+  const Sprite original("Art/Stone/lurd");
+  Sprite resized = original;
+  const Sprite copy = original;
+  resized.SetSize({3, 2});
+  EXPECT_EQ(resized.Size(), Vec2(3, 2));
+  EXPECT_EQ(original.Size(), Vec2(1, 1));
+  EXPECT_EQ(resized.Name(), "lurd");
+
+  ASSERT_TRUE(original.Resolve(&store));
+  EXPECT_EQ(copy.Resolve(nullptr), original.Resolve(nullptr));
+  EXPECT_EQ(copy, original);
+  EXPECT_NE(Sprite("Art/Stone/n"), original);
+  EXPECT_TRUE(Sprite().Empty());
+  EXPECT_EQ(Sprite().Name(), "");
+}
+
 TEST(Sprite, MissingImageIsReportedOnceAndDrawsNothing) {
   ResourceStore store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources");
   LogCapture capture;
