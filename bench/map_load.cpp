@@ -4,20 +4,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <pugixml.hpp>
 
-#include "engine/core/log.h"
-#include "engine/core/resource_store.h"
-#include "engine/core/world.h"
+#include "bench/map_bench_world.h"
 #include "engine/platform/files.h"
-#include "engine/platform/paths.h"
 #include "map/map_file_format.h"
-#include "map/map_runtime.h"
 #include "map/xml_number.h"
 
 namespace {
@@ -50,19 +44,12 @@ double BareParseSeconds(const std::string& xml) {
 }
 
 void BM_MapLoad(benchmark::State& state) {
-  engine::log::SetConsoleEnabled(false);
   const int count = static_cast<int>(state.range(0));
-  const auto data = std::filesystem::temp_directory_path() / ("confluence-bench-map-load-" + std::to_string(getpid()));
-  engine::SetDataFolderOverride(data);
+  MapBenchWorld bench("map-load");
   const std::string xml = StoneMap(count);
-  engine::WriteFileAtomic(std::filesystem::path(Tesk::QuillMapEditor::MapDirectory()) / "Bench.xml", xml);
-
-  Tesk::RegisterMapTemplateComponents();
-  engine::ResourceStore store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources");
-  auto world = std::make_unique<engine::World>();
-  world->SetResources(&store);
-  Tesk::MapRuntime runtime = Tesk::CreateMapRuntime(*world);
-  world->RunFrame(1.0 / 60);
+  engine::WriteFileAtomic(bench.MapFile("Bench.xml"), xml);
+  engine::World* world = bench.world.get();
+  Tesk::MapManager2D* mapManager = bench.runtime.mapManager;
 
   double bare = BareParseSeconds(xml);
   for (int i = 0; i < 2; ++i) bare = std::min(bare, BareParseSeconds(xml));
@@ -71,10 +58,10 @@ void BM_MapLoad(benchmark::State& state) {
   bool ok = true;
   for (auto _ : state) {
     const auto start = Clock::now();
-    runtime.mapManager->LoadMap("Bench.xml", false, [&ok](bool success, const std::string&) { ok = ok && success; });
+    mapManager->LoadMap("Bench.xml", false, [&ok](bool success, const std::string&) { ok = ok && success; });
     loadSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
-    world->DestroyImmediate(runtime.mapManager->GetMapRoot());
+    world->DestroyImmediate(mapManager->GetMapRoot());
     world->RunFrame(1.0 / 60);
     state.ResumeTiming();
   }
@@ -83,10 +70,6 @@ void BM_MapLoad(benchmark::State& state) {
   state.counters["ns_per_object"] = perLoad * 1e9 / count;
   state.counters["bare_ns_per_object"] = bare * 1e9 / count;
   state.counters["ratio"] = perLoad / bare;
-
-  world.reset();
-  engine::SetDataFolderOverride({});
-  std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_MapLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 

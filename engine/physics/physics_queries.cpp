@@ -28,6 +28,7 @@ struct PointQuery : b2QueryCallback {
   }
 };
 
+
 struct ShapeQuery : b2QueryCallback {
   const Physics2D::Impl* impl;
   const b2Shape* shape;
@@ -74,6 +75,19 @@ b2AABB PointBox(b2Vec2 p) {
   return box;
 }
 
+// The fixtures that contain `point` and pass the mask, in tree order (only the first when `firstOnly`).
+std::vector<b2Fixture*> FixturesAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t mask, bool hitTriggers,
+                                   bool firstOnly) {
+  PointQuery q;
+  q.impl = &impl;
+  q.point = point;
+  q.mask = mask;
+  q.hitTriggers = hitTriggers;
+  q.firstOnly = firstOnly;
+  impl.world.QueryAABB(&q, PointBox(point));
+  return std::move(q.found);
+}
+
 RaycastHit2D MakeHit(b2Fixture* f, Vec2 point, Vec2 normal, float distance, float length) {
   RaycastHit2D h;
   h.collider = ColliderOf(f);
@@ -98,14 +112,8 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   const Vec2 dir = direction / dirLength;
   const float length = std::min(distance, kMaxCastLength);
 
-  PointQuery inside;
-  inside.impl = _impl.get();
-  inside.point = ToB2(origin);
-  inside.mask = layerMask;
-  inside.hitTriggers = hitTriggers;
-  inside.firstOnly = !all;
-  _impl->world.QueryAABB(&inside, PointBox(inside.point));
-  for (b2Fixture* f : inside.found) out.push_back(MakeHit(f, origin, -dir, 0, length));
+  const std::vector<b2Fixture*> inside = FixturesAt(*_impl, ToB2(origin), layerMask, hitTriggers, !all);
+  for (b2Fixture* f : inside) out.push_back(MakeHit(f, origin, -dir, 0, length));
   if (!all && !out.empty()) return out;
   if (length <= 0) return out;
 
@@ -114,7 +122,7 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   ray.mask = layerMask;
   ray.hitTriggers = hitTriggers;
   ray.all = all;
-  ray.skip = &inside.found;
+  ray.skip = &inside;
   _impl->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
   for (const RayQuery::Hit& h : ray.hits)
     out.push_back(MakeHit(h.fixture, FromB2(h.point), FromB2(h.normal), h.fraction * length, length));
@@ -213,27 +221,14 @@ RaycastHit2D Physics2D::Linecast(Vec2 from, Vec2 to, uint32_t layerMask, bool hi
 
 Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, bool hitTriggers) {
   SyncTransforms();
-  PointQuery q;
-  q.impl = _impl.get();
-  q.point = ToB2(point);
-  q.mask = layerMask;
-  q.hitTriggers = hitTriggers;
-  q.firstOnly = true;
-  _impl->world.QueryAABB(&q, PointBox(q.point));
-  return q.found.empty() ? nullptr : ColliderOf(q.found.front());
+  const std::vector<b2Fixture*> found = FixturesAt(*_impl, ToB2(point), layerMask, hitTriggers, true);
+  return found.empty() ? nullptr : ColliderOf(found.front());
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMask, bool hitTriggers) {
   SyncTransforms();
-  PointQuery q;
-  q.impl = _impl.get();
-  q.point = ToB2(point);
-  q.mask = layerMask;
-  q.hitTriggers = hitTriggers;
-  q.firstOnly = false;
-  _impl->world.QueryAABB(&q, PointBox(q.point));
   std::vector<Collider2D*> out;
-  for (b2Fixture* f : q.found) out.push_back(ColliderOf(f));
+  for (b2Fixture* f : FixturesAt(*_impl, ToB2(point), layerMask, hitTriggers, false)) out.push_back(ColliderOf(f));
   return out;
 }
 
