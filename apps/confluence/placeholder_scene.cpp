@@ -63,26 +63,14 @@ WorldObject& MakeSprite(World& world, const char* name, const char* art, Vec2 at
   return o;
 }
 
-RectTransform& MakeElement(World& world, const std::string& name, WorldObject& parent, Vec2 anchorMin,
-                           Vec2 anchorMax, Vec2 pivot, Vec2 size, Vec2 position) {
-  WorldObject& o = world.CreateObject(name, &parent);
-  auto& r = o.AddComponent<RectTransform>();
-  r.anchorMin = anchorMin;
-  r.anchorMax = anchorMax;
-  r.pivot = pivot;
-  r.sizeDelta = size;
-  r.SetAnchoredPosition(position);
-  return r;
-}
-
 // A row of the panel: anchored to the panel's top, full width less the margins, `y` below the top.
 RectTransform& Row(World& world, const std::string& name, WorldObject& panel, float y, float height) {
-  return MakeElement(world, name, panel, {0, 1}, {1, 1}, {0.5f, 1}, {-48, height}, {0, -y});
+  return CreateElement(world, name, panel, {0, 1}, {1, 1}, {0.5f, 1}, {-48, height}, {0, -y});
 }
 
 Text& Label(World& world, WorldObject& parent, const std::string& text, float size, TextAlignment align,
             Color color) {
-  RectTransform& r = MakeElement(world, "Label", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  RectTransform& r = CreateElement(world, "Label", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   Text& t = r.Owner().AddComponent<Text>();
   t.text = text;
   t.fontSize = size;
@@ -120,7 +108,7 @@ void BuildWorldPart(World& world) {
 void BuildPanel(World& world, WorldObject& canvas) {
   using L = PlaceholderLayout;
   RectTransform& panelRect =
-      MakeElement(world, "Panel", canvas, {1, 1}, {1, 1}, {1, 1}, {L::kPanelWidth, L::kPanelHeight},
+      CreateElement(world, "Panel", canvas, {1, 1}, {1, 1}, {1, 1}, {L::kPanelWidth, L::kPanelHeight},
                   {-L::kPanelMargin, -L::kPanelMargin});
   WorldObject& panel = panelRect.Owner();
   panel.AddComponent<PanelGroup>();
@@ -154,7 +142,7 @@ void BuildPanel(World& world, WorldObject& canvas) {
   Toggle& toggle = toggleRect.Owner().AddComponent<Toggle>();
   toggle.SetIsOnWithoutNotify(true);
   RectTransform& toggleLabel =
-      MakeElement(world, "LabelArea", toggleRect.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, 0}, {30, 0});
+      CreateElement(world, "LabelArea", toggleRect.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-60, 0}, {30, 0});
   Label(world, toggleLabel.Owner(), "Sound", 24, TextAlignment::MiddleLeft, white);
   toggle.onValueChanged.Subscribe(
       Event<bool>::Handler::Of(&toggle, [say](bool on) { say(on ? "Sound on" : "Sound off"); }));
@@ -184,7 +172,7 @@ void BuildPanel(World& world, WorldObject& canvas) {
 
 Handle<TouchButton> MakeTouchButton(World& world, WorldObject& canvas, const char* name, const char* caption,
                                     Vec2 anchor, Vec2 position) {
-  RectTransform& r = MakeElement(world, name, canvas, anchor, anchor, anchor, {120, 120}, position);
+  RectTransform& r = CreateElement(world, name, canvas, anchor, anchor, anchor, {120, 120}, position);
   auto& image = r.Owner().AddComponent<UiImage>();
   image.color = {1, 1, 1, 0.35f};
   image.cornerRadius = 60;

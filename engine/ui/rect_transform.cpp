@@ -1,5 +1,6 @@
 #include "engine/ui/rect_transform.h"
 
+#include "engine/core/world.h"
 #include "engine/core/world_object.h"
 #include "engine/ui/canvas.h"
 
@@ -83,6 +84,17 @@ Rect RectTransform::ScreenRect() const {
   Rect r = CanvasRect();
   float s = ScaleFactor();
   return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+RectTransform& CreateElement(World& world, const std::string& name, WorldObject& parent, Vec2 anchorMin,
+                             Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta, Vec2 anchoredPosition) {
+  auto& r = world.CreateObject(name, &parent).AddComponent<RectTransform>();
+  r.anchorMin = anchorMin;
+  r.anchorMax = anchorMax;
+  r.pivot = pivot;
+  r.sizeDelta = sizeDelta;
+  r.SetAnchoredPosition(anchoredPosition);
+  return r;
 }
 
 }  // namespace engine

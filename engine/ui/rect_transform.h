@@ -12,6 +12,8 @@
 //   a full-width bar along the top, 80 high: anchorMin (0, 1), anchorMax (1, 1), pivot (0.5, 1),
 //   sizeDelta (0, 80)
 
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/ui/rect.h"
@@ -19,6 +21,8 @@
 namespace engine {
 
 class Canvas;
+class World;
+class WorldObject;
 
 class RectTransform : public Component {
  public:
@@ -57,5 +61,10 @@ class RectTransform : public Component {
   /// The element of the nearest ancestor that has one, or nullptr.
   RectTransform* ParentRect() const;
 };
+
+/// A new object `name` under `parent` with its element laid out as given: what building a screen in code
+/// does for every panel, label and button.
+RectTransform& CreateElement(World& world, const std::string& name, WorldObject& parent, Vec2 anchorMin,
+                             Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta, Vec2 anchoredPosition);
 
 }  // namespace engine

@@ -27,14 +27,7 @@ struct LayoutFixture {
   }
   RectTransform& Element(const char* name, WorldObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
                          Vec2 sizeDelta, Vec2 position) {
-    WorldObject& o = world.CreateObject(name, parent ? parent : canvas);
-    auto& r = o.AddComponent<RectTransform>();
-    r.anchorMin = anchorMin;
-    r.anchorMax = anchorMax;
-    r.pivot = pivot;
-    r.sizeDelta = sizeDelta;
-    r.SetAnchoredPosition(position);
-    return r;
+    return CreateElement(world, name, parent ? *parent : *canvas, anchorMin, anchorMax, pivot, sizeDelta, position);
   }
 };
 
