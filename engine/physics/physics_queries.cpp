@@ -99,6 +99,18 @@ RaycastHit2D MakeHit(b2Fixture* f, Vec2 point, Vec2 normal, float distance, floa
   return h;
 }
 
+// Nearest first, equal distances in the order found. A ray meets a handful of colliders, and
+// std::stable_sort takes a buffer from the heap for every call; inserting in place takes none.
+void SortNearestFirst(std::vector<RaycastHit2D>& hits) {
+  const auto nearer = [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; };
+  if (hits.size() > 32) {
+    std::stable_sort(hits.begin(), hits.end(), nearer);
+    return;
+  }
+  for (size_t i = 1; i < hits.size(); ++i)
+    for (size_t k = i; k > 0 && nearer(hits[k], hits[k - 1]); --k) std::swap(hits[k], hits[k - 1]);
+}
+
 }  // namespace
 
 // Box2D does not report a shape a ray starts in, yet callers need it (a probe from inside a block hits
@@ -126,8 +138,7 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   _impl->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
   for (const RayQuery::Hit& h : ray.hits)
     out.push_back(MakeHit(h.fixture, FromB2(h.point), FromB2(h.normal), h.fraction * length, length));
-  std::stable_sort(out.begin(), out.end(),
-                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+  SortNearestFirst(out);
   return out;
 }
 
@@ -166,6 +177,7 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, st
   near.impl = _impl.get();
   near.mask = layerMask;
   near.hitTriggers = hitTriggers;
+  near.found.reserve(16);  // room for a block's neighbourhood, so a usual probe does not regrow it
   _impl->world.QueryAABB(&near, box);
 
   std::vector<bool> inside(near.found.size());
@@ -175,6 +187,7 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, st
     if (!(dirLength > 0)) continue;
     const Vec2 dir = directions[i] / dirLength;
     std::vector<RaycastHit2D>& hits = out[i];
+    hits.reserve(near.found.size());
     for (size_t k = 0; k < near.found.size(); ++k)
       if (inside[k]) hits.push_back(MakeHit(near.found[k], origin, -dir, 0, length));
     if (length <= 0) continue;
@@ -182,14 +195,18 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, st
     input.p1 = p1;
     input.p2 = ToB2(origin + dir * length);
     input.maxFraction = 1.0f;
+    b2AABB segment;
+    segment.lowerBound = b2Min(input.p1, input.p2);
+    segment.upperBound = b2Max(input.p1, input.p2);
     for (size_t k = 0; k < near.found.size(); ++k) {
+      // Most fixtures near the origin lie beside any one ray: their boxes say so before the exact test.
+      if (inside[k] || !b2TestOverlap(segment, near.found[k]->GetAABB(0))) continue;
       b2RayCastOutput hit;
-      if (inside[k] || !near.found[k]->RayCast(&hit, input, 0)) continue;
+      if (!near.found[k]->RayCast(&hit, input, 0)) continue;
       const b2Vec2 point = (1.0f - hit.fraction) * input.p1 + hit.fraction * input.p2;
       hits.push_back(MakeHit(near.found[k], FromB2(point), FromB2(hit.normal), hit.fraction * length, length));
     }
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.distance < b.distance; });
+    SortNearestFirst(hits);
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world_object.h"
+#include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/polygon_collider2d.h"
@@ -88,6 +89,7 @@ bool ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
     _shape = &_circle;
     return true;
   }
+  if (c.ShapeKind() == Collider2D::Kind::Box && BuildRectangle(c, frame)) return true;
   std::vector<Vec2> pts;
   for (Vec2 p : c.LocalOutline()) pts.push_back(Map(frame, p + c.Offset()));
   std::vector<Vec2> hull = ConvexHull(std::move(pts));
@@ -96,6 +98,20 @@ bool ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < hull.size(); ++i) v[i] = ToB2(hull[i]);
   _polygon.Set(v, static_cast<int32>(hull.size()));
+  _shape = &_polygon;
+  return true;
+}
+
+// Nearly every collider is a box its frame keeps rectangular (no shear): Box2D sets that up directly,
+// without the hull and the vertex lists the general path needs. Anything else, thin boxes included, is
+// left to the general path.
+bool ShapeBuilder::BuildRectangle(const Collider2D& c, const Frame& frame) {
+  const float scaleX = glm::length(frame.ex), scaleY = glm::length(frame.ey);
+  if (!(scaleX > 0) || !(scaleY > 0) || std::abs(glm::dot(frame.ex, frame.ey)) > 1e-6f * scaleX * scaleY) return false;
+  const Vec2 size = glm::abs(static_cast<const BoxCollider2D&>(c).Size()) * Vec2(scaleX, scaleY);
+  constexpr float kWeld = 2.0f * b2_linearSlop;
+  if (!(size.x >= kWeld) || !(size.y >= kWeld) || size.x * size.y < 1e-5f) return false;
+  _polygon.SetAsBox(0.5f * size.x, 0.5f * size.y, ToB2(Map(frame, c.Offset())), std::atan2(frame.ex.y, frame.ex.x));
   _shape = &_polygon;
   return true;
 }

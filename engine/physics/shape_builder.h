@@ -23,6 +23,8 @@ class ShapeBuilder {
   const b2Shape* Shape() const { return _shape; }
 
  private:
+  bool BuildRectangle(const Collider2D& box, const Frame& frame);
+
   b2PolygonShape _polygon;
   b2CircleShape _circle;
   const b2Shape* _shape = nullptr;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/layers.h"
+#include "engine/physics/polygon_collider2d.h"
 #include "tests/engine/physics/physics_fixture.h"
 
 namespace engine {
@@ -126,6 +129,52 @@ TEST_F(PhysicsTest, ShapesFollowScaleRotationOffsetAndParent) {
   circle.transform().SetLocalScale({1, 4, 1});
   circle.SetRadius(0.5f);
   EXPECT_NEAR(circle.Bounds().size.x, 4, 1e-4f);  // the larger scale axis
+}
+
+// A box collider and a polygon of the same four corners must be the same shape under any pose:
+// turned, mirrored, scaled unevenly under a turned parent (a shear), and with an offset.
+TEST_F(PhysicsTest, BoxesMatchTheSamePolygonUnderEveryPose) {
+  struct Pose {
+    Vec3 parentScale;
+    float parentAngle;
+    Vec3 scale;
+    float angle;
+  } poses[] = {
+      {{1, 1, 1}, 0, {1, 1, 1}, 0},     {{1, 1, 1}, 0, {1, 1, 1}, 30},  {{1, 1, 1}, 0, {-1, 1, 1}, 30},
+      {{1, 1, 1}, 0, {2, -0.5f, 1}, 0}, {{2, 1, 1}, 0, {1, 1, 1}, 45},  {{1, 1, 1}, 20, {1, 3, 1}, 0},
+  };
+  const Vec2 size{1.5f, 0.6f}, offset{0.4f, -0.2f};
+  const Vec2 corners[] = {{-0.75f, -0.3f}, {0.75f, -0.3f}, {0.75f, 0.3f}, {-0.75f, 0.3f}};
+  for (const Pose& pose : poses) {
+    SCOPED_TRACE(::testing::Message() << "angle " << pose.angle << " scale " << pose.scale.x << "," << pose.scale.y
+                                      << " parent " << pose.parentAngle << " scale " << pose.parentScale.x);
+    float distances[2][8];
+    for (int kind = 0; kind < 2; ++kind) {
+      WorldObject& parent = world.CreateObject("Parent");
+      parent.transform().SetLocalScale(pose.parentScale);
+      parent.transform().SetEulerAngles({0, 0, pose.parentAngle});
+      WorldObject& o = world.CreateObject("Shape", &parent);
+      o.transform().SetLocalScale(pose.scale);
+      o.transform().SetLocalEulerAngles({0, 0, pose.angle});
+      if (kind == 0) {
+        auto& box = o.AddComponent<BoxCollider2D>();
+        box.SetSize(size);
+        box.SetOffset(offset);
+      } else {
+        auto& polygon = o.AddComponent<PolygonCollider2D>();
+        polygon.SetPoints({corners[0], corners[1], corners[2], corners[3]});
+        polygon.SetOffset(offset);
+      }
+      for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * 0.785398f;
+        const Vec2 from{6 * std::cos(a), 6 * std::sin(a)};
+        const RaycastHit2D hit = physics.Raycast(from, -from, 12);
+        distances[kind][i] = hit ? hit.distance : -1;
+      }
+      world.DestroyImmediate(parent);
+    }
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(distances[0][i], distances[1][i], 1e-4f) << "ray " << i;
+  }
 }
 
 TEST_F(PhysicsTest, LayerMatrixLetsLayersPassThroughEachOther) {
