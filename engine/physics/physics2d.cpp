@@ -42,12 +42,12 @@ void Physics2D::Impl::EndContact(b2Contact* contact) {
 }
 
 bool Physics2D::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  return LayersCollide(ColliderOf(a)->_layer, ColliderOf(b)->_layer);
+  return LayersCollide(LayerOf(a), LayerOf(b));
 }
 
 bool Physics2D::Impl::PassesQuery(const b2Fixture* f, uint32_t layerMask, bool hitTriggers) const {
   if (!hitTriggers && f->IsSensor()) return false;
-  return (layerMask >> ColliderOf(f)->_layer) & 1u;
+  return (layerMask >> LayerOf(f)) & 1u;
 }
 
 Physics2D::Physics2D(World& world) : _world(world), _impl(std::make_unique<Impl>(*this)) {}
@@ -263,6 +263,7 @@ void Physics2D::AddFixture(Collider2D& c) {
   def.friction = c._friction;
   def.restitution = c._bounciness;
   def.isSensor = c._isTrigger;
+  def.filter = LayerFilter(c._layer);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c._fixture = b2->CreateFixture(&def);
   ++_impl->fixturesSinceFlush;
@@ -318,7 +319,7 @@ void Physics2D::SyncTransforms() {
         QueueBuild(*c);
       } else if (c->_layer != o->Layer()) {
         c->_layer = o->Layer();
-        if (c->_fixture) c->_fixture->Refilter();
+        if (c->_fixture) c->_fixture->SetFilterData(LayerFilter(c->_layer));
       }
     }
   }
@@ -396,11 +397,9 @@ void Physics2D::OverlapNonDynamicTriggers() {
       if (!fixture->IsSensor() && !other->IsSensor()) return true;
       // A pair of two kinematic bodies is found from both sides; take it once.
       if (ob->GetType() == b2_kinematicBody && ob < fb) return true;
-      Collider2D* a = ColliderOf(fixture);
-      Collider2D* b = ColliderOf(other);
-      if (!impl->LayersCollide(a->_layer, b->_layer)) return true;
+      if (!impl->LayersCollide(LayerOf(fixture), LayerOf(other))) return true;
       if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fb->GetTransform(), ob->GetTransform()))
-        impl->contacts.MarkOverlap(a, b);
+        impl->contacts.MarkOverlap(ColliderOf(fixture), ColliderOf(other));
       return true;
     }
   } query;

@@ -24,6 +24,17 @@ float PlanarAngle(const Quat& q);
 inline Collider2D* ColliderOf(const b2Fixture* f) {
   return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
 }
+// A fixture carries its collider's layer in its filter's category, so the contact filter and the
+// queries read it from the fixture they already hold instead of reaching for the collider. Box2D's own
+// use of the filter is replaced by our contact filter.
+inline int LayerOf(const b2Fixture* f) { return f->GetFilterData().categoryBits; }
+inline b2Filter LayerFilter(int layer) {
+  b2Filter filter;
+  filter.categoryBits = static_cast<uint16>(layer);
+  filter.maskBits = 0xFFFF;
+  filter.groupIndex = 0;
+  return filter;
+}
 inline Rigidbody2D* BodyOf(const b2Body* b) {
   return reinterpret_cast<Rigidbody2D*>(const_cast<b2Body*>(b)->GetUserData().pointer);
 }

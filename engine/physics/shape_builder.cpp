@@ -67,10 +67,15 @@ ShapeBuilder::Frame ShapeBuilder::RelativeFrame(const Collider2D& c, const World
     const Vec2 d = Vec2(w) - bodyPos;
     return Vec2(cs * d.x - sn * d.y, sn * d.x + cs * d.y);
   };
+  // What TransformPoint gives for the origin and the two unit points, with the parent chain walked once
+  // instead of once per point.
+  const Vec3 position = t.Position();
+  const Quat rotation = t.Rotation();
+  const Vec3 scale = t.LossyScale();
   Frame f;
-  f.origin = toBody(t.TransformPoint(Vec3(0, 0, 0)));
-  f.ex = toBody(t.TransformPoint(Vec3(1, 0, 0))) - f.origin;
-  f.ey = toBody(t.TransformPoint(Vec3(0, 1, 0))) - f.origin;
+  f.origin = toBody(position + rotation * (scale * Vec3(0, 0, 0)));
+  f.ex = toBody(position + rotation * (scale * Vec3(1, 0, 0))) - f.origin;
+  f.ey = toBody(position + rotation * (scale * Vec3(0, 1, 0))) - f.origin;
   return f;
 }
 
