@@ -29,7 +29,7 @@ World::~World() {
   // still exist; systems go last.
   while (!_roots.empty()) DestroyImmediate(*_roots.back());
   _routines.Collect();
-  _systemsByType.clear();
+  _systemsBySlot.clear();
   while (!_systems.empty()) _systems.pop_back();
 }
 

@@ -7,11 +7,9 @@
 // waiting for the end of the frame -> systems' EndFrame -> deferred destruction -> pending scene load.
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -19,6 +17,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/routine_scheduler.h"
 #include "engine/core/time.h"
+#include "engine/core/type_slot.h"
 #include "engine/core/world_object.h"
 #include "engine/core/world_system.h"
 
@@ -99,18 +98,19 @@ class World {
   /// The world's system of type S, made on first request (S is constructed from World&).
   template <class S>
   S& GetSystem() {
-    auto it = _systemsByType.find(typeid(S));
-    if (it != _systemsByType.end()) return static_cast<S&>(*it->second);
+    if (S* found = FindSystem<S>()) return *found;
     auto system = std::make_unique<S>(*this);
     S& ref = *system;
-    _systemsByType.emplace(typeid(S), system.get());
+    const std::size_t slot = TypeSlot<S>();
+    if (_systemsBySlot.size() <= slot) _systemsBySlot.resize(slot + 1, nullptr);
+    _systemsBySlot[slot] = system.get();
     _systems.push_back(std::move(system));
     return ref;
   }
   template <class S>
   S* FindSystem() const {
-    auto it = _systemsByType.find(typeid(S));
-    return it == _systemsByType.end() ? nullptr : static_cast<S*>(it->second);
+    const std::size_t slot = TypeSlot<S>();
+    return slot < _systemsBySlot.size() ? static_cast<S*>(_systemsBySlot[slot]) : nullptr;
   }
 
   // --- per-world slots -------------------------------------------------------------------------------
@@ -119,7 +119,9 @@ class World {
   /// process never share it.
   template <class V>
   V& Slot() {
-    std::shared_ptr<void>& p = _slots[typeid(V)];
+    const std::size_t slot = TypeSlot<V>();
+    if (_slots.size() <= slot) _slots.resize(slot + 1);
+    std::shared_ptr<void>& p = _slots[slot];
     if (!p) p = std::make_shared<V>();
     return *static_cast<V*>(p.get());
   }
@@ -170,8 +172,8 @@ class World {
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<WorldObject*> _moved;
   std::vector<std::unique_ptr<WorldSystem>> _systems;
-  std::map<std::type_index, WorldSystem*> _systemsByType;
-  std::map<std::type_index, std::shared_ptr<void>> _slots;
+  std::vector<WorldSystem*> _systemsBySlot;  // by TypeSlot of the system's type; null where none
+  std::vector<std::shared_ptr<void>> _slots;   // by TypeSlot of the value's type
   ResourceStore* _resources = nullptr;
   const SceneRegistry* _scenes = nullptr;
   std::string _sceneName;
