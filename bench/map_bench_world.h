@@ -21,7 +21,8 @@ class MapBenchWorld {
 
  public:
   explicit MapBenchWorld(const std::string& benchName)
-      : _data(std::filesystem::temp_directory_path() / ("confluence-bench-" + benchName + "-" + std::to_string(getpid()))),
+      : _data(std::filesystem::temp_directory_path() /
+              ("confluence-bench-" + benchName + "-" + std::to_string(getpid()))),
         _store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources") {
     engine::log::SetConsoleEnabled(false);
     engine::SetDataFolderOverride(_data);

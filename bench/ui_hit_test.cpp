@@ -23,21 +23,24 @@ void BuildList(World& world, int items) {
   WorldObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>();
-  RectTransform& panel = CreateElement(world, "Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-200, -100}, {0, 0});
+  RectTransform& panel =
+      CreateElement(world, "Panel", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {-200, -100}, {0, 0});
   panel.Owner().AddComponent<PanelGroup>();
   panel.Owner().AddComponent<UiImage>();
   RectTransform& view =
       CreateElement(world, "View", panel.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {-40, -120}, {0, -40});
   view.Owner().AddComponent<UiImage>();
   ScrollContent& scroll = view.Owner().AddComponent<ScrollContent>();
-  RectTransform& content = CreateElement(world, "Content", view.Owner(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
+  RectTransform& content =
+      CreateElement(world, "Content", view.Owner(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
   scroll.content = &content;
   for (int i = 0; i < items; ++i) {
     RectTransform& b = CreateElement(world, "Item", content.Owner(), {0, 1}, {0, 1}, {0, 1}, {300, 40},
-                               {20, -20.0f - 50.0f * static_cast<float>(i)});
+                                     {20, -20.0f - 50.0f * static_cast<float>(i)});
     b.Owner().AddComponent<UiImage>();
     b.Owner().AddComponent<Button>();
-    RectTransform& label = CreateElement(world, "Label", b.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    RectTransform& label =
+        CreateElement(world, "Label", b.Owner(), {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     label.Owner().AddComponent<Text>().text = "Level";
   }
   content.SetHeight(50.0f * static_cast<float>(items + 1));

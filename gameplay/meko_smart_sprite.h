@@ -3,9 +3,9 @@
 // walls built of single blocks look joined.
 //
 // The neighbour rays start at the block's centre, inside its own colliders. The cast lists every
-// collider along each ray (Physics2D::RaycastAllFrom, all four in one query) and skips the ones on the block's own object, so a
-// block never sees itself; triggers are not hit, so editor footprints and the grid's placement area do
-// not hide a neighbour.
+// collider along each ray (Physics2D::RaycastAllFrom, all four in one query) and skips the ones on the
+// block's own object, so a block never sees itself; triggers are not hit, so editor footprints and the
+// grid's placement area do not hide a neighbour.
 
 #include <string>
 #include <vector>

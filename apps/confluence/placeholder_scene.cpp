@@ -109,7 +109,7 @@ void BuildPanel(World& world, WorldObject& canvas) {
   using L = PlaceholderLayout;
   RectTransform& panelRect =
       CreateElement(world, "Panel", canvas, {1, 1}, {1, 1}, {1, 1}, {L::kPanelWidth, L::kPanelHeight},
-                  {-L::kPanelMargin, -L::kPanelMargin});
+                    {-L::kPanelMargin, -L::kPanelMargin});
   WorldObject& panel = panelRect.Owner();
   panel.AddComponent<PanelGroup>();
   auto& bg = panel.AddComponent<UiImage>();

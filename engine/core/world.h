@@ -172,8 +172,8 @@ class World {
   std::vector<DelayedDestroy> _delayedDestroys;
   std::vector<WorldObject*> _moved;
   std::vector<std::unique_ptr<WorldSystem>> _systems;
-  std::vector<WorldSystem*> _systemsBySlot;  // by TypeSlot of the system's type; null where none
-  std::vector<std::shared_ptr<void>> _slots;   // by TypeSlot of the value's type
+  std::vector<WorldSystem*> _systemsBySlot;   // by TypeSlot of the system's type; null where none
+  std::vector<std::shared_ptr<void>> _slots;  // by TypeSlot of the value's type
   ResourceStore* _resources = nullptr;
   const SceneRegistry* _scenes = nullptr;
   std::string _sceneName;

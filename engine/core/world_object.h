@@ -88,7 +88,6 @@ class WorldObject : public EngineObject {
   template <class T>
   void AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const;
 
-
   World* _world;
   std::string _name;
   std::string _tag = "Untagged";

@@ -59,7 +59,8 @@ class Physics2D : public WorldSystem {
   /// one broad-phase query around the origin and the ray ends (meant for short probes around a point).
   std::vector<std::vector<RaycastHit2D>> RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions,
                                                         float distance = kUnlimited,
-                                                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+                                                        uint32_t layerMask = kAllLayers,
+                                                        bool hitTriggers = true);
   /// The first collider on the segment from `from` to `to`.
   RaycastHit2D Linecast(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
   /// A collider that contains the point, or nullptr.

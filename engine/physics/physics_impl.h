@@ -27,7 +27,9 @@ inline Collider2D* ColliderOf(const b2Fixture* f) {
 // A fixture carries its collider's layer in its filter's category, so the contact filter and the
 // queries read it from the fixture they already hold instead of reaching for the collider. Box2D's own
 // use of the filter is replaced by our contact filter.
-inline int LayerOf(const b2Fixture* f) { return f->GetFilterData().categoryBits; }
+inline int LayerOf(const b2Fixture* f) {
+  return f->GetFilterData().categoryBits;
+}
 inline b2Filter LayerFilter(int layer) {
   b2Filter filter;
   filter.categoryBits = static_cast<uint16>(layer);

@@ -28,7 +28,6 @@ struct PointQuery : b2QueryCallback {
   }
 };
 
-
 struct ShapeQuery : b2QueryCallback {
   const Physics2D::Impl* impl;
   const b2Shape* shape;
@@ -146,7 +145,8 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
 // ends, and the tree hands leaves to any query in the same depth-first order. So one box query, with
 // each ray then tested against the fixtures it found, gives every ray the hits (and order) RaycastAll
 // gives it, for one walk of the tree instead of two per ray.
-std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions,
+std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin,
+                                                                 std::span<const Vec2> directions,
                                                                  float distance, uint32_t layerMask,
                                                                  bool hitTriggers) {
   SyncTransforms();
@@ -155,11 +155,14 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, st
   const float length = std::min(distance, kMaxCastLength);
   const b2Vec2 p1 = ToB2(origin);
 
+  // Unit directions; a zero one (or one without a length) stays zero and its ray is skipped.
+  std::vector<Vec2> units(directions.size(), Vec2(0, 0));
   b2AABB box = PointBox(p1);
-  for (Vec2 direction : directions) {
-    const float dirLength = glm::length(direction);
+  for (size_t i = 0; i < directions.size(); ++i) {
+    const float dirLength = glm::length(directions[i]);
     if (!(dirLength > 0)) continue;
-    const b2Vec2 p2 = ToB2(origin + direction / dirLength * length);
+    units[i] = directions[i] / dirLength;
+    const b2Vec2 p2 = ToB2(origin + units[i] * length);
     if (!p2.IsValid()) continue;  // such a ray finds only what contains the origin
     box.lowerBound = b2Min(box.lowerBound, p2);
     box.upperBound = b2Max(box.upperBound, p2);
@@ -183,9 +186,8 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, st
   std::vector<bool> inside(near.found.size());
   for (size_t k = 0; k < near.found.size(); ++k) inside[k] = near.found[k]->TestPoint(p1);
   for (size_t i = 0; i < directions.size(); ++i) {
-    const float dirLength = glm::length(directions[i]);
-    if (!(dirLength > 0)) continue;
-    const Vec2 dir = directions[i] / dirLength;
+    const Vec2 dir = units[i];
+    if (dir == Vec2(0, 0)) continue;
     std::vector<RaycastHit2D>& hits = out[i];
     hits.reserve(near.found.size());
     for (size_t k = 0; k < near.found.size(); ++k)
@@ -204,7 +206,8 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin, st
       b2RayCastOutput hit;
       if (!near.found[k]->RayCast(&hit, input, 0)) continue;
       const b2Vec2 point = (1.0f - hit.fraction) * input.p1 + hit.fraction * input.p2;
-      hits.push_back(MakeHit(near.found[k], FromB2(point), FromB2(hit.normal), hit.fraction * length, length));
+      hits.push_back(
+          MakeHit(near.found[k], FromB2(point), FromB2(hit.normal), hit.fraction * length, length));
     }
     SortNearestFirst(hits);
   }
@@ -245,7 +248,8 @@ Collider2D* Physics2D::OverlapPoint(Vec2 point, uint32_t layerMask, bool hitTrig
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vec2 point, uint32_t layerMask, bool hitTriggers) {
   SyncTransforms();
   std::vector<Collider2D*> out;
-  for (b2Fixture* f : FixturesAt(*_impl, ToB2(point), layerMask, hitTriggers, false)) out.push_back(ColliderOf(f));
+  for (b2Fixture* f : FixturesAt(*_impl, ToB2(point), layerMask, hitTriggers, false))
+    out.push_back(ColliderOf(f));
   return out;
 }
 

@@ -14,6 +14,10 @@ namespace engine {
 
 namespace {
 
+// Corners closer than this are one corner to Box2D, and shapes smaller than kMinArea are left out.
+constexpr float kWeld = 2.0f * b2_linearSlop;
+constexpr float kMinArea = 1e-5f;
+
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 // Convex hull, counter-clockwise, with points closer than Box2D's weld distance merged, so that
@@ -31,7 +35,6 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
     hull[k++] = pts[i];
   }
   hull.resize(k > 0 ? k - 1 : 0);
-  constexpr float kWeld = 2.0f * b2_linearSlop;
   std::vector<Vec2> welded;
   for (Vec2 p : hull)
     if (std::none_of(welded.begin(), welded.end(), [&](Vec2 q) { return glm::distance(p, q) < kWeld; }))
@@ -73,9 +76,9 @@ ShapeBuilder::Frame ShapeBuilder::RelativeFrame(const Collider2D& c, const World
   const Quat rotation = t.Rotation();
   const Vec3 scale = t.LossyScale();
   Frame f;
-  f.origin = toBody(position + rotation * (scale * Vec3(0, 0, 0)));
-  f.ex = toBody(position + rotation * (scale * Vec3(1, 0, 0))) - f.origin;
-  f.ey = toBody(position + rotation * (scale * Vec3(0, 1, 0))) - f.origin;
+  f.origin = toBody(position);
+  f.ex = toBody(position + rotation * Vec3(scale.x, 0, 0)) - f.origin;
+  f.ey = toBody(position + rotation * Vec3(0, scale.y, 0)) - f.origin;
   return f;
 }
 
@@ -99,7 +102,7 @@ bool ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
   for (Vec2 p : c.LocalOutline()) pts.push_back(Map(frame, p + c.Offset()));
   std::vector<Vec2> hull = ConvexHull(std::move(pts));
   if (hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) hull.resize(b2_maxPolygonVertices);
-  if (hull.size() < 3 || Area(hull) < 1e-5f) return false;
+  if (hull.size() < 3 || Area(hull) < kMinArea) return false;
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < hull.size(); ++i) v[i] = ToB2(hull[i]);
   _polygon.Set(v, static_cast<int32>(hull.size()));
@@ -112,11 +115,12 @@ bool ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
 // left to the general path.
 bool ShapeBuilder::BuildRectangle(const Collider2D& c, const Frame& frame) {
   const float scaleX = glm::length(frame.ex), scaleY = glm::length(frame.ey);
-  if (!(scaleX > 0) || !(scaleY > 0) || std::abs(glm::dot(frame.ex, frame.ey)) > 1e-6f * scaleX * scaleY) return false;
+  if (!(scaleX > 0) || !(scaleY > 0) || std::abs(glm::dot(frame.ex, frame.ey)) > 1e-6f * scaleX * scaleY)
+    return false;
   const Vec2 size = glm::abs(static_cast<const BoxCollider2D&>(c).Size()) * Vec2(scaleX, scaleY);
-  constexpr float kWeld = 2.0f * b2_linearSlop;
-  if (!(size.x >= kWeld) || !(size.y >= kWeld) || size.x * size.y < 1e-5f) return false;
-  _polygon.SetAsBox(0.5f * size.x, 0.5f * size.y, ToB2(Map(frame, c.Offset())), std::atan2(frame.ex.y, frame.ex.x));
+  if (!(size.x >= kWeld) || !(size.y >= kWeld) || size.x * size.y < kMinArea) return false;
+  _polygon.SetAsBox(0.5f * size.x, 0.5f * size.y, ToB2(Map(frame, c.Offset())),
+                    std::atan2(frame.ex.y, frame.ex.x));
   _shape = &_polygon;
   return true;
 }

@@ -17,7 +17,8 @@ std::string NameFromPath(const std::string& path) {
   return name;
 }
 
-// A missing image is reported once per path: a template's sprite may also be written in several templates.
+// A missing image is reported once per path: one path may stand in many templates and sprite lists, each
+// read into a sprite of its own.
 void ReportMissing(const std::string& path) {
   static std::mutex mutex;
   static std::set<std::string, std::less<>> reported;
@@ -68,7 +69,8 @@ Vec2 Sprite::Size() const {
   const Data& d = *_data;
   if (d.size.x > 0 && d.size.y > 0) return d.size;
   if (d.image && !d.image->Empty())
-    return {static_cast<float>(d.image->width) / d.pixelsPerUnit, static_cast<float>(d.image->height) / d.pixelsPerUnit};
+    return {static_cast<float>(d.image->width) / d.pixelsPerUnit,
+            static_cast<float>(d.image->height) / d.pixelsPerUnit};
   return {1, 1};
 }
 
@@ -88,7 +90,8 @@ const std::shared_ptr<const Image>& Sprite::Resolve(ResourceStore* store) const 
 bool Sprite::operator==(const Sprite& other) const {
   if (_data == other._data) return true;
   if (Path() != other.Path()) return false;
-  return !Path().empty() || (_data ? _data->image : NoImage()) == (other._data ? other._data->image : NoImage());
+  return !Path().empty() ||
+         (_data ? _data->image : NoImage()) == (other._data ? other._data->image : NoImage());
 }
 
 bool FieldCodec<Sprite>::Read(const Json& j, Sprite& out) {

@@ -79,8 +79,8 @@ TEST_F(CastTest, RaysFromOnePointMatchSeparateRaycasts) {
     for (float distance : {1.0f, 5.0f, 100.0f})
       for (uint32_t mask : {kAllLayers, notLayer9})
         for (bool triggers : {true, false}) {
-          SCOPED_TRACE(::testing::Message() << "from " << origin.x << "," << origin.y << " length " << distance
-                                            << " mask " << mask << " triggers " << triggers);
+          SCOPED_TRACE(::testing::Message() << "from " << origin.x << "," << origin.y << " length "
+                                            << distance << " mask " << mask << " triggers " << triggers);
           const auto together = physics.RaycastAllFrom(origin, directions, distance, mask, triggers);
           ASSERT_EQ(together.size(), std::size(directions));
           for (size_t i = 0; i < std::size(directions); ++i) {
@@ -140,14 +140,15 @@ TEST_F(PhysicsTest, BoxesMatchTheSamePolygonUnderEveryPose) {
     Vec3 scale;
     float angle;
   } poses[] = {
-      {{1, 1, 1}, 0, {1, 1, 1}, 0},     {{1, 1, 1}, 0, {1, 1, 1}, 30},  {{1, 1, 1}, 0, {-1, 1, 1}, 30},
-      {{1, 1, 1}, 0, {2, -0.5f, 1}, 0}, {{2, 1, 1}, 0, {1, 1, 1}, 45},  {{1, 1, 1}, 20, {1, 3, 1}, 0},
+      {{1, 1, 1}, 0, {1, 1, 1}, 0},     {{1, 1, 1}, 0, {1, 1, 1}, 30}, {{1, 1, 1}, 0, {-1, 1, 1}, 30},
+      {{1, 1, 1}, 0, {2, -0.5f, 1}, 0}, {{2, 1, 1}, 0, {1, 1, 1}, 45}, {{1, 1, 1}, 20, {1, 3, 1}, 0},
   };
   const Vec2 size{1.5f, 0.6f}, offset{0.4f, -0.2f};
   const Vec2 corners[] = {{-0.75f, -0.3f}, {0.75f, -0.3f}, {0.75f, 0.3f}, {-0.75f, 0.3f}};
   for (const Pose& pose : poses) {
-    SCOPED_TRACE(::testing::Message() << "angle " << pose.angle << " scale " << pose.scale.x << "," << pose.scale.y
-                                      << " parent " << pose.parentAngle << " scale " << pose.parentScale.x);
+    SCOPED_TRACE(::testing::Message()
+                 << "angle " << pose.angle << " scale " << pose.scale.x << "," << pose.scale.y << " parent "
+                 << pose.parentAngle << " scale " << pose.parentScale.x);
     float distances[2][8];
     for (int kind = 0; kind < 2; ++kind) {
       WorldObject& parent = world.CreateObject("Parent");

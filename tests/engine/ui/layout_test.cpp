@@ -27,7 +27,8 @@ struct LayoutFixture {
   }
   RectTransform& Element(const char* name, WorldObject* parent, Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot,
                          Vec2 sizeDelta, Vec2 position) {
-    return CreateElement(world, name, parent ? *parent : *canvas, anchorMin, anchorMax, pivot, sizeDelta, position);
+    return CreateElement(world, name, parent ? *parent : *canvas, anchorMin, anchorMax, pivot, sizeDelta,
+                         position);
   }
 };
 
