@@ -12,7 +12,7 @@
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/platform/paths.h"
-#include "map/map_runtime.h"
+#include "apps/scenes/map_runtime.h"
 
 class MapBenchWorld {
   // Declared first: the world is made after, and destroyed before, its data folder and template store.

@@ -2,7 +2,9 @@
 
 #include <limits>
 
+#include "editor/extension_methods.h"
 #include "editor/obstruction2d.h"
+#include "engine/core/world.h"
 #include "engine/render/renderer.h"
 
 namespace Tesk {
@@ -23,6 +25,15 @@ void Grid2D::OnStart() {
   const engine::Vec2 size = GetGridSize();
   SetGridSize(static_cast<int>(size.x), static_cast<int>(size.y));
   HideGrid();
+}
+
+engine::WorldObject* Grid2D::CreateIfMissing(engine::World& world, const engine::ObjectTemplate& gridPrefab,
+                                             engine::WorldObject& parent) {
+  if (world.FindObjectOfType<Grid2D>()) return nullptr;
+  engine::WorldObject& grid = ExtensionMethods::Instantiate(world, gridPrefab, {0, 0, 0}, engine::Quat(1, 0, 0, 0));
+  grid.transform().SetParent(&parent, true);
+  if (Grid2D* g = grid.GetComponent<Grid2D>()) g->HideGrid();
+  return &grid;
 }
 
 Obstruction2D* Grid2D::Footprint() const {

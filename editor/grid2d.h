@@ -9,6 +9,7 @@
 #include "editor/bounds.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "engine/core/object_template.h"
 #include "engine/core/world_object.h"
 #include "map/singleton.h"
 
@@ -38,6 +39,12 @@ class Grid2D : public Singleton<Grid2D> {
   Bounds GetBounds() const;
   void ShowGrid();
   void HideGrid();
+
+  /// The editor scene's start-up step: when the world has no grid, creates one from `gridPrefab` at the
+  /// origin with no rotation, named as the template, as a child of `parent` (the map manager's object),
+  /// and hides it. Returns the new grid's object, or nullptr when the world already had a grid.
+  static engine::WorldObject* CreateIfMissing(engine::World& world, const engine::ObjectTemplate& gridPrefab,
+                                              engine::WorldObject& parent);
 
   /// The grid's footprint (on the same object), or nullptr.
   Obstruction2D* Footprint() const;

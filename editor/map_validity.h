@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/core/world_object.h"
+#include "map/map_validity_check.h"
 
 namespace Tesk {
 
@@ -14,5 +15,14 @@ bool IsMapValid(engine::World& world);
 /// The objects of the active checkers whose canBuild is false, in the world's search order. Pointers are
 /// valid until the objects are destroyed; use them within the current frame.
 std::vector<engine::WorldObject*> GetInvalidObjects(engine::World& world);
+
+/// The two above as the map manager's validity check.
+class FootprintValidityCheck : public MapValidityCheck {
+ public:
+  bool IsMapValid(engine::World& world) const override { return Tesk::IsMapValid(world); }
+  std::vector<engine::WorldObject*> GetInvalidObjects(engine::World& world) const override {
+    return Tesk::GetInvalidObjects(world);
+  }
+};
 
 }  // namespace Tesk

@@ -9,7 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/box_renderer.h"
-#include "map/quill_map_editor.h"
+#include "map/map_editor_settings.h"
 
 namespace Tesk {
 namespace {
@@ -22,12 +22,10 @@ struct EditorLayers {
 
 // The layer names come from the editor runtime when the world has one, else its defaults.
 EditorLayers LayersOf(engine::World& world) {
-  const QuillMapEditor defaults;
-  const QuillMapEditor* editor = QuillMapEditor::Instance(world);
-  if (!editor) editor = &defaults;
+  const MapEditorSettings& settings = MapEditorSettings::Of(world);
   const auto& table = engine::LayerTable::Global();
-  return {table.NameToLayer(editor->obstructionLayer), table.NameToLayer(editor->editingLayer),
-          table.NameToLayer(editor->axisLayer)};
+  return {table.NameToLayer(settings.obstructionLayer), table.NameToLayer(settings.editingLayer),
+          table.NameToLayer(settings.axisLayer)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -20,6 +21,24 @@ void AddVector(pugi::xml_node parent, const char* name, const std::string& x, co
   AddText(v, "X", x);
   AddText(v, "Y", y);
   AddText(v, "Z", z);
+}
+
+// The element's "X", "Y", "Z" children as finite floats; see MapObjectList::Position.
+std::optional<engine::Vec3> ReadCoordinates(pugi::xml_node vector, bool unreadableAsZero) {
+  engine::Vec3 out{0, 0, 0};
+  static constexpr const char* kAxes[] = {"X", "Y", "Z"};
+  for (int i = 0; i < 3; ++i) {
+    std::optional<float> value = ParseXmlFloat(vector.child(kAxes[i]).text().get());
+    // INF and NaN are forms the writer can produce, but no world position or angle can hold them.
+    if (value && !std::isfinite(*value)) value.reset();
+    if (!value && !unreadableAsZero) return std::nullopt;
+    out[i] = value.value_or(0.0f);
+  }
+  return out;
+}
+
+std::string ParseFailure(const pugi::xml_parse_result& parsed) {
+  return std::string("not well-formed XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
 }
 
 // The integer of `name` under `parent`, or an error naming the element.
@@ -76,7 +95,7 @@ std::optional<MapHeaderSize> ReadMapHeader(std::string_view xml, std::string& er
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size());
   if (!parsed) {
-    error = std::string("not well-formed XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+    error = ParseFailure(parsed);
     return std::nullopt;
   }
   pugi::xml_node size = doc.select_node("Map/MapInfo/Size").node();
@@ -96,6 +115,42 @@ std::optional<MapHeaderSize> ReadMapHeader(std::string_view xml, std::string& er
   header.width = *width;
   header.height = *height;
   return header;
+}
+
+struct MapObjectList::Document {
+  pugi::xml_document xml;
+  std::vector<pugi::xml_node> prefabs;
+};
+
+std::optional<MapObjectList> MapObjectList::Parse(std::string_view xml, std::string& error) {
+  auto document = std::make_unique<Document>();
+  const pugi::xml_parse_result parsed = document->xml.load_buffer(xml.data(), xml.size());
+  if (!parsed) {
+    error = ParseFailure(parsed);
+    return std::nullopt;
+  }
+  for (const pugi::xpath_node& entry : document->xml.select_nodes("Map/GameObjects/Prefab"))
+    document->prefabs.push_back(entry.node());
+  return MapObjectList(std::move(document));
+}
+
+MapObjectList::MapObjectList(std::unique_ptr<Document> document) : _document(std::move(document)) {}
+MapObjectList::MapObjectList(MapObjectList&&) noexcept = default;
+MapObjectList& MapObjectList::operator=(MapObjectList&&) noexcept = default;
+MapObjectList::~MapObjectList() = default;
+
+std::size_t MapObjectList::Count() const { return _document->prefabs.size(); }
+
+std::string MapObjectList::Name(std::size_t index) const {
+  return _document->prefabs.at(index).child("Name").text().get();
+}
+
+std::optional<engine::Vec3> MapObjectList::Position(std::size_t index, bool unreadableAsZero) const {
+  return ReadCoordinates(_document->prefabs.at(index).child("Pos"), unreadableAsZero);
+}
+
+std::optional<engine::Vec3> MapObjectList::Rotation(std::size_t index, bool unreadableAsZero) const {
+  return ReadCoordinates(_document->prefabs.at(index).child("Rot"), unreadableAsZero);
 }
 
 }  // namespace Tesk

@@ -1,6 +1,7 @@
 #pragma once
-// The XML map file: writing a whole file, and reading its header. The object loader (MapManager2D) reads
-// the "Prefab" elements itself, one per step, so it can pause between them.
+// The XML map file: every reading and writing of the format lives here. Writing makes a whole file;
+// reading gives the header, and the "Prefab" elements one field at a time, so the object loader can pause
+// between elements and report the first bad value by its kind.
 //
 //   <?xml version="1.0" encoding="utf-8"?>      (after a UTF-8 byte-order mark)
 //   <Map>
@@ -13,7 +14,9 @@
 //     </GameObjects>
 //   </Map>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,6 +46,32 @@ struct MapHeaderSize {
 /// Reads the header of a map file's text; on failure returns nothing and sets `error` to the reason.
 /// "Map/MapInfo/PreviewImage", when present, must hold integers too (they are not used).
 std::optional<MapHeaderSize> ReadMapHeader(std::string_view xml, std::string& error);
+
+/// The placed objects of a map file ("Map/GameObjects/Prefab", document order), read on demand. Elements
+/// and children are found by path; where one occurs more than once, the first counts.
+class MapObjectList {
+ public:
+  /// Parses `xml`; on failure returns nothing and sets `error` to the reason.
+  static std::optional<MapObjectList> Parse(std::string_view xml, std::string& error);
+
+  MapObjectList(MapObjectList&&) noexcept;
+  MapObjectList& operator=(MapObjectList&&) noexcept;
+  ~MapObjectList();
+
+  std::size_t Count() const;
+  /// The text of element `index`'s "Name"; empty when it has none.
+  std::string Name(std::size_t index) const;
+  /// "X", "Y", "Z" of "Pos" / "Rot" as 32-bit floats. A missing element or child, unreadable text or a
+  /// value that is not finite gives nothing; with `unreadableAsZero` such a coordinate reads as 0 instead
+  /// and the result is always present.
+  std::optional<engine::Vec3> Position(std::size_t index, bool unreadableAsZero = false) const;
+  std::optional<engine::Vec3> Rotation(std::size_t index, bool unreadableAsZero = false) const;
+
+ private:
+  struct Document;
+  explicit MapObjectList(std::unique_ptr<Document> document);
+  std::unique_ptr<Document> _document;
+};
 
 /// An angle in degrees truncated toward zero into a 32-bit integer, as "Rot" stores it.
 std::int32_t TruncateAngle(float degrees);

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
-#include "engine/render/render_system.h"
 #include "map/map_file_format.h"
 #include "map/map_file_name.h"
 #include "map/quill_map_editor.h"
@@ -28,8 +27,7 @@ std::string MapManager::MapDirectory() {
 }
 
 std::string MapManager::MapFileExtension() const {
-  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
-  return editor ? editor->mapFileExtension : QuillMapEditor().mapFileExtension;
+  return MapEditorSettings::Of(GetWorld()).mapFileExtension;
 }
 
 void MapManager::OnStart() { LoadMaps(); }
@@ -151,25 +149,6 @@ engine::WorldObject& MapManager::GetMapRoot() {
 void MapManager::ClearMap() {
   engine::World& world = GetWorld();
   for (engine::WorldObject* child : GetMapRoot().transform().Children()) world.Destroy(*child);
-}
-
-void MapManager::TakeMapPreviewImage(TextureCallback textureCallback) {
-  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
-  const QuillMapEditor defaults;
-  const int width = editor ? editor->mapPreviewImageWidth : defaults.mapPreviewImageWidth;
-  const int height = editor ? editor->mapPreviewImageHeight : defaults.mapPreviewImageHeight;
-  StartRoutine(TakeMapPreviewImageRoutine(std::move(textureCallback), std::make_shared<engine::Image>(width, height)));
-}
-
-engine::Routine MapManager::TakeMapPreviewImageRoutine(TextureCallback textureCallback, std::shared_ptr<engine::Image> image) {
-  co_await engine::EndOfFrame();
-  engine::RenderSystem& render = GetWorld().GetSystem<engine::RenderSystem>();
-  const int x = render.ScreenWidth() / 2 - image->width / 2;
-  const int y = render.ScreenHeight() / 2 - image->height / 2;
-  engine::Image pixels = render.ReadScreenPixels(x, y, image->width, image->height);
-  if (pixels.width == image->width && pixels.height == image->height) image->rgba = std::move(pixels.rgba);
-  for (size_t i = 3; i < image->rgba.size(); i += 4) image->rgba[i] = 255;
-  if (textureCallback) textureCallback(std::move(image));
 }
 
 }  // namespace Tesk

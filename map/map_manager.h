@@ -1,7 +1,9 @@
 #pragma once
 // The map manager: the registry of the maps in the map directory, saving the placed objects as a map
-// file, the map root under which every placed object hangs, and the editor's preview snapshot. Loading
-// a map's objects is the 2D manager's loader (MapManager2D), the one every scene uses.
+// file, and the map root under which every placed object hangs. Loading a map's objects is the 2D
+// manager's loader (MapManager2D), the one every scene uses; it raises what it did (OnObjectPlaced,
+// OnMapLoaded), and the editor and gameplay subscribe, so the map runtime depends on neither. The editor's
+// grid and preview snapshot are the editor's own (editor/editor_grid_setup.h, editor/map_preview_snapshot.h).
 // Reached through QuillMapEditor::mapManager. Main thread only.
 
 #include <functional>
@@ -13,7 +15,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
-#include "engine/core/image.h"
+#include "engine/core/event.h"
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
 #include "engine/core/world_object.h"
@@ -33,20 +35,21 @@ class MapManager : public engine::Behaviour {
  public:
   /// Receives (success, message) when a load ends; may be empty.
   using MapLoadedCallback = std::function<void(bool success, const std::string& message)>;
-  using TextureCallback = std::function<void(std::shared_ptr<engine::Image> image)>;
   using MapSuccess = std::function<void(std::shared_ptr<Map> map)>;
   using MapError = std::function<void(const std::string& errorMsg)>;
 
-  /// The editor grid, created at start-up when the scene has none (set with the scene; may be empty).
-  engine::TemplateRef gridPrefab;
   bool loadMapsFromBuildDirectory = true;
   /// The registry by map name, in the order maps were added; absent until first built.
   std::optional<MapRegistry> maps;
-  engine::Handle<engine::WorldObject> gridInstance;
   /// The parent of every placed object; made on demand by GetMapRoot.
   engine::Handle<engine::WorldObject> mapRoot;
   /// The placeholder placed for names without a template (set with the scene).
   engine::TemplateRef missingPrefabGo;
+
+  /// Raised by the loader for each object it has placed under the map root, before the next element.
+  engine::Event<engine::WorldObject&> OnObjectPlaced;
+  /// Raised with the map root after a load with a callback succeeded, right after the callback.
+  engine::Event<engine::WorldObject&> OnMapLoaded;
 
   MapManager() = default;
 
@@ -70,8 +73,6 @@ class MapManager : public engine::Behaviour {
   /// Rebuilds the registry and starts the object loader for `mapName` as a routine on this manager; its
   /// first slice runs inside this call. The result always arrives through the callback.
   virtual void LoadMap(const std::string& mapName, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback = {});
-  /// Takes the preview snapshot at the end of this frame and hands the image to the callback.
-  virtual void TakeMapPreviewImage(TextureCallback textureCallback);
   virtual bool SaveMapToXML(const MapAttributes& attributes);
   /// Reads the map's header; `success` gets the map with its attributes set, `error` a message.
   virtual void LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name, const MapSuccess& success,
@@ -98,8 +99,6 @@ class MapManager : public engine::Behaviour {
  protected:
   /// The start-up step: builds the registry.
   void OnStart() override;
-  /// The snapshot routine: waits for the drawn frame, copies the centred rectangle, sets alpha to 1.
-  virtual engine::Routine TakeMapPreviewImageRoutine(TextureCallback textureCallback, std::shared_ptr<engine::Image> image);
 
  private:
   std::vector<SkippedMapFile> _skipped;

@@ -3,56 +3,23 @@
 #include <fmt/format.h>
 
 #include <optional>
-#include <pugixml.hpp>
 
-#include "editor/extension_methods.h"
-#include "editor/grid2d.h"
-#include "editor/map_validity.h"
-#include "editor/obstruction2d.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
-#include "gameplay/meko_smart_sprite_manager.h"
 #include "map/dark_level_receiver.h"
+#include "map/map_file_format.h"
 #include "map/prefab_group.h"
 #include "map/prefab_manager.h"
 #include "map/quill_map_editor.h"
-#include "map/xml_number.h"
 
 namespace Tesk {
-namespace {
 
-// The element's "X", "Y", "Z" children as floats; nothing when the element or one of them is missing or
-// unreadable. `readAll` false (no callback to report to) reads failures as 0 and always succeeds.
-std::optional<engine::Vec3> ReadVector(pugi::xml_node vector, bool readAll) {
-  engine::Vec3 out{0, 0, 0};
-  static constexpr const char* kAxes[] = {"X", "Y", "Z"};
-  for (int i = 0; i < 3; ++i) {
-    const std::optional<float> value = ParseXmlFloat(vector.child(kAxes[i]).text().get());
-    if (!value && readAll) return std::nullopt;
-    out[i] = value.value_or(0.0f);
-  }
-  return out;
-}
+bool MapManager2D::IsMapValid() { return !validityCheck || validityCheck->IsMapValid(GetWorld()); }
 
-}  // namespace
-
-bool MapManager2D::IsMapValid() { return Tesk::IsMapValid(GetWorld()); }
-
-std::vector<engine::WorldObject*> MapManager2D::GetInvalidObjects() { return Tesk::GetInvalidObjects(GetWorld()); }
-
-void MapManager2D::OnStart() {
-  engine::World& world = GetWorld();
-  engine::ResourceStore* store = world.Resources();
-  if (!gridPrefab.Empty() && store && !world.FindObjectOfType<Grid2D>()) {
-    if (const engine::ObjectTemplate* t = store->LoadTemplate(gridPrefab.path)) {
-      engine::WorldObject& grid = ExtensionMethods::Instantiate(world, *t, {0, 0, 0}, engine::Quat(1, 0, 0, 0));
-      grid.transform().SetParent(&Owner(), true);
-      gridInstance = engine::Handle<engine::WorldObject>(&grid);
-      if (Grid2D* g = grid.GetComponent<Grid2D>()) g->HideGrid();
-    }
-  }
-  LoadMaps();
+std::vector<engine::WorldObject*> MapManager2D::GetInvalidObjects() {
+  if (!validityCheck) return {};
+  return validityCheck->GetInvalidObjects(GetWorld());
 }
 
 void MapManager2D::DarkLevelActivate(bool isDarknessActive) {
@@ -64,72 +31,82 @@ const engine::ObjectTemplate* MapManager2D::Placeholder() {
   return store && !missingPrefabGo.Empty() ? store->LoadTemplate(missingPrefabGo.path) : nullptr;
 }
 
+// The registered template of a placed object's name, or the placeholder; nullptr when neither exists.
+const engine::ObjectTemplate* MapManager2D::TemplateFor(const std::string& name) {
+  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
+  PrefabManager* prefabManager = editor ? editor->prefabManager.Get() : nullptr;
+  const std::optional<std::string> group = PrefabGroup::GetPrefabGroupFromGameObject(name);
+  if (group && prefabManager) {
+    const std::string templateName = PrefabGroup::GetGameObjectNameWithoutPrefabGroup(name);
+    if (const engine::ObjectTemplate* t = prefabManager->GetMapEditorPrefab(*group, templateName)) return t;
+  }
+  engine::log::Warning("!Warning !!! : Missing prefab in the xml. Name :   " + name);
+  const engine::ObjectTemplate* placeholder = Placeholder();
+  if (!placeholder) engine::log::Error("No placeholder template (missingPrefabGo) to place for " + name);
+  return placeholder;
+}
+
+engine::WorldObject& MapManager2D::Place(const engine::ObjectTemplate& objectTemplate,
+                                         const std::optional<std::string>& group, engine::Vec3 position,
+                                         engine::Vec3 rotation) {
+  engine::WorldObject& object = GetWorld().Instantiate(objectTemplate, position, engine::QuatFromEuler(rotation));
+  // Named as the template, then prefixed with the group: restores the file's name for a found template
+  // and gives "<group>_<placeholder name>" for the placeholder, which a later save keeps.
+  object.SetName(PrefabGroup::GetGameObjectNameWithPrefabGroup(group.value_or(""), objectTemplate.Name()));
+  object.transform().SetParent(&GetMapRoot(), true);
+  OnObjectPlaced.Raise(object);
+  return object;
+}
+
 engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useLoadBalancing,
                                              MapLoadedCallback mapLoadedCallback) {
   engine::World& world = GetWorld();
   const engine::Time& time = world.time();
-  const QuillMapEditor* editor = QuillMapEditor::Instance(world);
-  PrefabManager* prefabManager = editor ? editor->prefabManager.Get() : nullptr;
-  const double budgetSeconds = (editor ? editor->loadingMaxFrameTime : QuillMapEditor().loadingMaxFrameTime) / 1000.0;
+  const double budgetSeconds = MapEditorSettings::Of(world).loadingMaxFrameTime / 1000.0;
   const bool hasCallback = static_cast<bool>(mapLoadedCallback);
 
   DarkLevelActivate(false);
 
-  pugi::xml_document document;
-  document.load_buffer(map->GetXMLData().data(), map->GetXMLData().size());
-  const pugi::xpath_node_set prefabs = document.select_nodes("Map/GameObjects/Prefab");
+  std::string parseError;
+  const std::optional<MapObjectList> objects = MapObjectList::Parse(map->GetXMLData(), parseError);
+  if (!objects) {
+    const std::string message = "Map file " + map->GetName() + " cannot be read: " + parseError;
+    engine::log::Error(message);
+    if (hasCallback) mapLoadedCallback(false, message);
+    co_return;
+  }
 
-  bool error = false;
   const double startTime = time.RealtimeSinceStartup();
   double sliceStart = startTime;
-  for (const pugi::xpath_node& entry : prefabs) {
+  for (std::size_t i = 0; i < objects->Count(); ++i) {
     if (useLoadBalancing && time.RealtimeSinceStartup() - sliceStart > budgetSeconds) {
       co_await engine::EndOfFrame();
       // Destroyed during the pause: the object goes at the end of this frame, the load ends with it.
       if (Owner().IsDestroyPending()) co_return;
       sliceStart = time.RealtimeSinceStartup();
     }
-    const pugi::xml_node prefab = entry.node();
-    const std::string name = prefab.child("Name").text().get();
+    const std::string name = objects->Name(i);
     if (name == kDarkLevelRingName) DarkLevelActivate(true);
 
-    const std::optional<engine::Vec3> position = ReadVector(prefab.child("Pos"), hasCallback);
+    // Without a callback there is nobody to report a bad value to: it reads as 0 and loading goes on.
+    const std::optional<engine::Vec3> position = objects->Position(i, !hasCallback);
     if (!position) {
       mapLoadedCallback(false, "Invalid position value, " + name);
-      error = true;
-      break;
+      co_return;
     }
-    const std::optional<engine::Vec3> rotation = ReadVector(prefab.child("Rot"), hasCallback);
+    const std::optional<engine::Vec3> rotation = objects->Rotation(i, !hasCallback);
     if (!rotation) {
       mapLoadedCallback(false, "Invalid rotation value, " + name);
-      error = true;
-      break;
+      co_return;
     }
 
-    const std::optional<std::string> group = PrefabGroup::GetPrefabGroupFromGameObject(name);
-    const engine::ObjectTemplate* t =
-        group && prefabManager
-            ? prefabManager->GetMapEditorPrefab(*group, PrefabGroup::GetGameObjectNameWithoutPrefabGroup(name))
-            : nullptr;
-    if (!t) {
-      engine::log::Warning("!Warning !!! : Missing prefab in the xml. Name :   " + name);
-      t = Placeholder();
-      if (!t) {
-        engine::log::Error("No placeholder template (missingPrefabGo) to place for " + name);
-        continue;
-      }
-    }
-
-    engine::WorldObject& object = ExtensionMethods::Instantiate(world, *t, *position, *rotation);
-    object.SetName(PrefabGroup::GetGameObjectNameWithPrefabGroup(group.value_or(""), object));
-    object.transform().SetParent(&GetMapRoot(), true);
-    if (Obstruction2D* footprint = object.GetComponent<Obstruction2D>()) world.Destroy(*footprint);
+    if (const engine::ObjectTemplate* t = TemplateFor(name))
+      Place(*t, PrefabGroup::GetPrefabGroupFromGameObject(name), *position, *rotation);
   }
 
-  if (!hasCallback || error) co_return;
+  if (!hasCallback) co_return;
   mapLoadedCallback(true, fmt::format("Load time {:.6f} seconds", time.RealtimeSinceStartup() - startTime));
-  engine::WorldObject& root = GetMapRoot();
-  root.AddComponent<Meko_SmartSpriteManager>().CollectAllSmartSprites();
+  OnMapLoaded.Raise(GetMapRoot());
 }
 
 }  // namespace Tesk

@@ -1,12 +1,12 @@
 #pragma once
-// The map manager every scene uses: the 2D grid at start-up, the scene-wide footprint validity, and the
-// object loader that turns a map's "Prefab" elements into world objects under the map root.
+// The map manager every scene uses: the scene-wide footprint validity, and the object loader that turns a
+// map's "Prefab" elements into world objects under the map root.
 //
 // Loading, in short: for each element in document order, read its name, switch a dark level on for
 // "Special Blocks_DarkLevelRing", read Pos and Rot, create the object from its template (or the
-// placeholder) under the map root and drop its editor footprint. With paced loading the work is cut into
-// slices of QuillMapEditor::loadingMaxFrameTime ms of real time, one slice per drawn frame; the check
-// comes before each element, so a slice handles at least one.
+// placeholder) under the map root and raise OnObjectPlaced (the editor drops the object's footprint
+// there). With paced loading the work is cut into slices of loadingMaxFrameTime ms of real time, one slice
+// per drawn frame; the check comes before each element, so a slice handles at least one.
 
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 
 #include "engine/core/routine.h"
 #include "map/map_manager.h"
+#include "map/map_validity_check.h"
 
 namespace Tesk {
 
@@ -22,27 +23,30 @@ class MapManager2D : public MapManager {
   /// The map name of dark levels' ring object.
   static constexpr const char* kDarkLevelRingName = "Special Blocks_DarkLevelRing";
 
+  /// The footprint check IsMapValid asks (set with the scene); without one every map is valid.
+  std::shared_ptr<const MapValidityCheck> validityCheck;
+
   MapManager2D() = default;
 
-  /// True when every active placement checker of the world allows its object.
+  /// True when the validity check allows every placed object.
   bool IsMapValid() override;
-  /// The objects of the active checkers that do not.
+  /// The objects the validity check does not allow.
   std::vector<engine::WorldObject*> GetInvalidObjects() override;
 
   /// The loader. Ends after the last element (then, with a callback, reports (true, "Load time ...
-  /// seconds") and runs the smart-sprite step on the map root) or at the first unreadable coordinate
-  /// when a callback is present (reported as (false, "Invalid position value, " + name) or "Invalid
-  /// rotation value, "; no sprite step). Ends without a callback when this manager's object is destroyed
-  /// or deactivated during a pause.
+  /// seconds") and raises OnMapLoaded with the map root) or at the first unreadable or non-finite
+  /// coordinate when a callback is present (reported as (false, "Invalid position value, " + name) or
+  /// "Invalid rotation value, "; OnMapLoaded is not raised). A text that does not parse is reported as
+  /// (false, "Map file <name> cannot be read: <reason>"). Ends without a callback when this manager's
+  /// object is destroyed or deactivated during a pause.
   engine::Routine LoadMapObjects(std::shared_ptr<Map> map, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback) override;
-
- protected:
-  /// Creates the grid (when gridPrefab is set and the world has no Grid2D), then builds the registry.
-  void OnStart() override;
 
  private:
   void DarkLevelActivate(bool isDarknessActive);
   const engine::ObjectTemplate* Placeholder();
+  const engine::ObjectTemplate* TemplateFor(const std::string& name);
+  engine::WorldObject& Place(const engine::ObjectTemplate& objectTemplate, const std::optional<std::string>& group,
+                             engine::Vec3 position, engine::Vec3 rotation);
 };
 
 }  // namespace Tesk

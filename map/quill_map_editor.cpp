@@ -4,6 +4,12 @@
 
 namespace Tesk {
 
+const MapEditorSettings& MapEditorSettings::Of(engine::World& world) {
+  static const MapEditorSettings defaults;
+  const QuillMapEditor* editor = QuillMapEditor::Instance(world);
+  return editor ? *editor : defaults;
+}
+
 std::string QuillMapEditor::MapDirectory() {
   return (engine::DataFolder() / "Assets" / "Resources" / "levels" / "Output").string();
 }

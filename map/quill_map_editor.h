@@ -3,13 +3,13 @@
 // manager, the object registry, the placement controllers and their settings, and the edit/play mode.
 // Present in the game's scenes too, since levels load through it. Reach it with Instance(world).
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "map/map_editor_settings.h"
 #include "map/placement_controller.h"
 #include "map/prefab_group.h"
 #include "map/singleton.h"
@@ -19,7 +19,7 @@ namespace Tesk {
 class MapManager;
 class PrefabManager;
 
-class QuillMapEditor : public Singleton<QuillMapEditor> {
+class QuillMapEditor : public Singleton<QuillMapEditor>, public MapEditorSettings {
  public:
   enum class PlacementMethod { Simple = 0, Advanced = 1 };
   enum class Mode { edit = 0, play = 1 };
@@ -35,19 +35,6 @@ class QuillMapEditor : public Singleton<QuillMapEditor> {
   PlacementMethod placementMethod = PlacementMethod::Simple;
   /// Always starts in edit; change it only through SwitchToPlayMode / SwitchToEditMode.
   Mode currentMode = Mode::edit;
-  /// Both directory fields are replaced by the map directory when the object is created.
-  std::string mapDirectoryEditor = "Assets/MapEditor/SampleAssets/Resources/Maps";
-  std::string mapDirectoryBuild;
-  std::string mapFileExtension = ".xml";
-  std::int32_t mapMinSize = 0;
-  std::int32_t mapMaxSize = 500;
-  std::int32_t mapPreviewImageWidth = 512;
-  std::int32_t mapPreviewImageHeight = 512;
-  /// Paced-loading budget per frame, in milliseconds.
-  std::int32_t loadingMaxFrameTime = 1000;
-  std::string obstructionLayer = "Tesk_Obstruction";
-  std::string editingLayer = "Tesk_Editing";
-  std::string axisLayer = "Tesk_Axis";
 
   /// Raised after every mode switch.
   engine::Event<> OnModeChanged;

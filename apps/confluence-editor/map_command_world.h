@@ -7,7 +7,7 @@
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "map/dark_level_receiver.h"
-#include "map/map_runtime.h"
+#include "apps/scenes/map_runtime.h"
 
 namespace confluence_editor {
 

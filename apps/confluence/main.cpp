@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "apps/confluence/game_window.h"
-#include "apps/confluence/placeholder_scene.h"
+#include "apps/scenes/game_window.h"
+#include "apps/scenes/placeholder_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"

@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/input/touch_button.h"
 
 namespace engine {
 
@@ -158,8 +157,11 @@ void InputSystem::ApplyFrame(const InputFrame& events) {
   // The first pointer position is where the pointer is, not a movement from the origin.
   _pointerDelta = hadPointer ? _pointer - before : Vec2{0, 0};
   UpdateHorizontal();
-  std::vector<TouchButton*> buttons = _touchButtons;
-  for (TouchButton* b : buttons) b->UpdateFromInput(*this);
+  // A listener's handlers may add or remove listeners: those added wait for the next frame, those
+  // removed are not called any more.
+  std::vector<InputFrameListener*> listeners = _frameListeners;
+  for (InputFrameListener* l : listeners)
+    if (std::find(_frameListeners.begin(), _frameListeners.end(), l) != _frameListeners.end()) l->OnInputFrame(*this);
 }
 
 void InputSystem::UpdateHorizontal() {
@@ -175,13 +177,13 @@ void InputSystem::UpdateHorizontal() {
   }
 }
 
-void InputSystem::AddTouchButton(TouchButton& button) {
-  if (std::find(_touchButtons.begin(), _touchButtons.end(), &button) == _touchButtons.end())
-    _touchButtons.push_back(&button);
+void InputSystem::AddFrameListener(InputFrameListener& listener) {
+  if (std::find(_frameListeners.begin(), _frameListeners.end(), &listener) == _frameListeners.end())
+    _frameListeners.push_back(&listener);
 }
 
-void InputSystem::RemoveTouchButton(TouchButton& button) {
-  std::erase(_touchButtons, &button);
+void InputSystem::RemoveFrameListener(InputFrameListener& listener) {
+  std::erase(_frameListeners, &listener);
 }
 
 }  // namespace engine

@@ -27,6 +27,7 @@
 #include "engine/core/math.h"
 #include "engine/core/world_system.h"
 #include "engine/input/input_event.h"
+#include "engine/input/input_frame_listener.h"
 #include "engine/input/input_recording.h"
 #include "engine/input/input_source.h"
 #include "engine/input/key_code.h"
@@ -37,7 +38,6 @@ union SDL_Event;
 namespace engine {
 
 class World;
-class TouchButton;
 
 class InputSystem : public WorldSystem {
  public:
@@ -95,9 +95,10 @@ class InputSystem : public WorldSystem {
   void ApplyFrame(const InputFrame& events);
   void BeginFrame() override;
 
-  /// Touch buttons update themselves from this system each frame while enabled (they call these).
-  void AddTouchButton(TouchButton& button);
-  void RemoveTouchButton(TouchButton& button);
+  /// Listeners are told of every frame applied from now on, in the order they were added; the
+  /// listener must remove itself before it goes away. Adding one twice has no effect.
+  void AddFrameListener(InputFrameListener& listener);
+  void RemoveFrameListener(InputFrameListener& listener);
 
  private:
   static int Index(MouseButton b) { return static_cast<int>(b); }
@@ -122,7 +123,7 @@ class InputSystem : public WorldSystem {
   std::vector<Touch> _touches;
   std::string _text;
   float _horizontal = 0;
-  std::vector<TouchButton*> _touchButtons;
+  std::vector<InputFrameListener*> _frameListeners;
   mutable std::set<std::string, std::less<>> _unknownAxesLogged;
 };
 

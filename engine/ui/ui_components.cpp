@@ -1,7 +1,6 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/core/component_registry.h"
-#include "engine/input/touch_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel_group.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
+#include "engine/ui/touch_button.h"
 #include "engine/ui/ui_graphic.h"
 #include "engine/ui/ui_image.h"
 

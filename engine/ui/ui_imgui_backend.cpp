@@ -13,7 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/input/touch_button.h"
+#include "engine/ui/touch_button.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_content.h"

@@ -65,3 +65,12 @@ TEST_F(Grid2DTest, PlacementAreaNeitherBlocksNorStopsCasts) {
   EXPECT_TRUE(grid.Footprint()->boxCollider->IsTrigger());
   EXPECT_FALSE(physics.Raycast({1, 1}, {1, 0}, 1, engine::kAllLayers, /*hitTriggers=*/false));
 }
+
+TEST_F(Grid2DTest, CreateIfMissingMakesOneHiddenGridUnderTheParent) {
+  engine::WorldObject& root = world.CreateObject("MapRoot");
+  engine::WorldObject* made = Tesk::Grid2D::CreateIfMissing(world, Template("MapEditor/Grid2D"), root);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->transform().Parent(), &root);
+  EXPECT_FALSE(made->GetComponent<Tesk::Grid2D>()->grid->ActiveSelf());
+  EXPECT_EQ(Tesk::Grid2D::CreateIfMissing(world, Template("MapEditor/Grid2D"), root), nullptr);
+}

@@ -13,7 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
-#include "map/map_runtime.h"
+#include "apps/scenes/map_runtime.h"
 
 namespace maptest {
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "apps/confluence/game_window.h"
-#include "apps/confluence/placeholder_scene.h"
+#include "apps/scenes/game_window.h"
+#include "apps/scenes/placeholder_scene.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"

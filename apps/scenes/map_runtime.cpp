@@ -1,10 +1,12 @@
-#include "map/map_runtime.h"
+#include "apps/scenes/map_runtime.h"
 
 #include "editor/editor_components.h"
+#include "editor/editor_map_hooks.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
+#include "gameplay/smart_sprite_map_hook.h"
 #include "gameplay/sprite_helper_components.h"
 #include "map/map_components.h"
 #include "map/prefab_group_table.h"
@@ -34,6 +36,8 @@ MapRuntime CreateMapRuntime(engine::World& world) {
   runtime.prefabManager = &object.AddComponent<PrefabManager>();
   auto manager = std::make_shared<MapManager2D>();
   manager->missingPrefabGo = engine::TemplateRef{std::string(kMissingPrefabPath)};
+  ConnectEditorToMapLoader(*manager);
+  ConnectSmartSpritesToMapLoader(*manager);
   runtime.mapManager = manager.get();
   object.Attach(manager);
   runtime.editor->prefabManager = runtime.prefabManager;

@@ -7,12 +7,11 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
+#include "engine/input/input_frame_listener.h"
 
 namespace engine {
 
-class InputSystem;
-
-class TouchButton : public Component {
+class TouchButton : public Component, public InputFrameListener {
  public:
   /// Raised in the frame the button becomes held, and in the frame it is let go.
   Event<> onPressed;
@@ -29,8 +28,8 @@ class TouchButton : public Component {
   /// Was let go in this frame.
   bool WentUp() const { return _up; }
 
-  /// Called by the input system once per frame, after it took the frame's events.
-  void UpdateFromInput(const InputSystem& input);
+  /// Called by the input system once per frame while enabled, after it took the frame's events.
+  void OnInputFrame(const InputSystem& input) override;
 
  protected:
   void OnEnabled() override;

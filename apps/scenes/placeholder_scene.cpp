@@ -1,11 +1,10 @@
-#include "apps/confluence/placeholder_scene.h"
+#include "apps/scenes/placeholder_scene.h"
 
 #include <fmt/format.h>
 
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/input/touch_button.h"
 #include "engine/render/box_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/touch_button.h"
 #include "engine/ui/ui_image.h"
 
 namespace confluence {

@@ -1,4 +1,4 @@
-#include "engine/input/touch_button.h"
+#include "engine/ui/touch_button.h"
 
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -8,11 +8,11 @@
 namespace engine {
 
 void TouchButton::OnEnabled() {
-  GetWorld().GetSystem<InputSystem>().AddTouchButton(*this);
+  GetWorld().GetSystem<InputSystem>().AddFrameListener(*this);
 }
 
 void TouchButton::OnDisabled() {
-  GetWorld().GetSystem<InputSystem>().RemoveTouchButton(*this);
+  GetWorld().GetSystem<InputSystem>().RemoveFrameListener(*this);
   // A button that disappears while held is let go, so its listeners do not keep running.
   bool wasHeld = _held;
   _held = _down = false;
@@ -20,7 +20,7 @@ void TouchButton::OnDisabled() {
   if (wasHeld) onReleased.Raise();
 }
 
-void TouchButton::UpdateFromInput(const InputSystem& input) {
+void TouchButton::OnInputFrame(const InputSystem& input) {
   bool held = false;
   const RectTransform* rect = Owner().GetComponent<RectTransform>();
   if (rect && GroupsAllowInteraction(Owner())) {

@@ -1,4 +1,4 @@
-#include "apps/confluence/game_window.h"
+#include "apps/scenes/game_window.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

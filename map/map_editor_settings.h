@@ -1,0 +1,35 @@
+#pragma once
+// The editor runtime's plain settings: paths, sizes, the loading budget and the layer names. Kept apart
+// from the behaviour so code running in a world without an editor runtime reads the same defaults
+// without building one.
+
+#include <cstdint>
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace Tesk {
+
+struct MapEditorSettings {
+  /// Both directory fields are replaced by the map directory when the editor runtime is created.
+  std::string mapDirectoryEditor = "Assets/MapEditor/SampleAssets/Resources/Maps";
+  std::string mapDirectoryBuild;
+  std::string mapFileExtension = ".xml";
+  std::int32_t mapMinSize = 0;
+  std::int32_t mapMaxSize = 500;
+  std::int32_t mapPreviewImageWidth = 512;
+  std::int32_t mapPreviewImageHeight = 512;
+  /// Paced-loading budget per frame, in milliseconds.
+  std::int32_t loadingMaxFrameTime = 1000;
+  std::string obstructionLayer = "Tesk_Obstruction";
+  std::string editingLayer = "Tesk_Editing";
+  std::string axisLayer = "Tesk_Axis";
+
+  /// The settings of the world's editor runtime, or the defaults when it has none. The reference lives
+  /// as long as that runtime (the defaults for the whole run).
+  static const MapEditorSettings& Of(engine::World& world);
+};
+
+}  // namespace Tesk
