@@ -59,6 +59,8 @@ TEST(MapLoader, AnUnreadableCoordinateStopsTheLoadWithoutTheSpriteStep) {
   MapWorld w;
   w.CopyFixture("bad_third_position.xml");
   w.WriteMap("BadRot.xml", MapText(Prefab("Blocks_StoneBlock") + Prefab("Blocks_StoneBlock", "1", "1", "x")));
+  w.WriteMap("NanPos.xml", MapText(Prefab("Blocks_StoneBlock", "nan")));
+  w.WriteMap("InfRot.xml", MapText(Prefab("Blocks_StoneBlock", "1", "1", "-inf")));
   w.WriteMap("NoPos.xml", MapText("<Prefab><Name>Blocks_StoneBlock</Name><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>"));
   const struct {
     const char* map;
@@ -68,6 +70,8 @@ TEST(MapLoader, AnUnreadableCoordinateStopsTheLoadWithoutTheSpriteStep) {
       {"bad_third_position.xml", 2, "Invalid position value, Blocks_StoneBlock"},
       {"BadRot.xml", 1, "Invalid rotation value, Blocks_StoneBlock"},
       {"NoPos.xml", 0, "Invalid position value, Blocks_StoneBlock"},
+      {"NanPos.xml", 0, "Invalid position value, Blocks_StoneBlock"},
+      {"InfRot.xml", 0, "Invalid rotation value, Blocks_StoneBlock"},
   };
   for (const auto& c : cases) {
     w.manager().ClearMap();
