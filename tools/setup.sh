@@ -8,7 +8,7 @@ CONFLUENCE_PACKAGES=(
   libbox2d-dev libenet-dev libpugixml-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libimgui-dev nlohmann-json3-dev
   libglm-dev libspdlog-dev libfmt-dev libcli11-dev libsecret-1-dev fonts-dejavu-core xvfb xauth librsvg2-bin
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
 
 missing=()
