@@ -1,6 +1,9 @@
 // Loading a map of N stone blocks (the real template from content/Resources) unpaced, with a callback as
 // the game loads, against the bare XML parse and coordinate reading of the same file in the same run.
 // Counters: ns_per_object (whole load), bare_ns_per_object, ratio = load / bare parse (goal: at most 5).
+// BM_MapLoadPiledUp loads N stone blocks all at one spot, where every block overlaps every other, and runs
+// the first physics step, where Box2D pairs up what overlaps: anything quadratic in the pile shows up there
+// (goal for 10,000: under 2 s and 300 MB peak).
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +25,17 @@ std::string StoneMap(int count) {
   std::vector<Tesk::PlacedObjectRecord> objects;
   const int side = 1000;
   for (int i = 0; i < count; ++i)
-    objects.push_back({"Blocks_StoneBlock", {static_cast<float>(i % side) + 0.5f, static_cast<float>(i / side) + 0.5f, 0}, {0, 0, 0}});
-  return Tesk::WriteMapXml("Bench", {static_cast<float>(side), static_cast<float>(count / side + 1)}, objects);
+    objects.push_back({"Blocks_StoneBlock",
+                       {static_cast<float>(i % side) + 0.5f, static_cast<float>(i / side) + 0.5f, 0},
+                       {0, 0, 0}});
+  return Tesk::WriteMapXml("Bench", {static_cast<float>(side), static_cast<float>(count / side + 1)},
+                           objects);
+}
+
+std::string PiledUpStoneMap(int count) {
+  const std::vector<Tesk::PlacedObjectRecord> objects(static_cast<size_t>(count),
+                                                      {"Blocks_StoneBlock", {4.5f, 4.5f, 0}, {0, 0, 0}});
+  return Tesk::WriteMapXml("Bench", {16, 16}, objects);
 }
 
 // What the loader cannot avoid: parse the text, select the elements, read the name and six coordinates.
@@ -36,7 +48,8 @@ double BareParseSeconds(const std::string& xml) {
   for (const pugi::xpath_node& n : doc.select_nodes("Map/GameObjects/Prefab")) {
     names += std::string(n.node().child("Name").text().get()).size();
     for (const char* v : {"Pos", "Rot"})
-      for (const char* axis : {"X", "Y", "Z"}) sum += Tesk::ParseXmlFloat(n.node().child(v).child(axis).text().get()).value_or(0);
+      for (const char* axis : {"X", "Y", "Z"})
+        sum += Tesk::ParseXmlFloat(n.node().child(v).child(axis).text().get()).value_or(0);
   }
   benchmark::DoNotOptimize(sum);
   benchmark::DoNotOptimize(names);
@@ -72,5 +85,25 @@ void BM_MapLoad(benchmark::State& state) {
   state.counters["ratio"] = perLoad / bare;
 }
 BENCHMARK(BM_MapLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_MapLoadPiledUp(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  MapBenchWorld bench("map-load-piled-up");
+  engine::WriteFileAtomic(bench.MapFile("Bench.xml"), PiledUpStoneMap(count));
+  engine::World* world = bench.world.get();
+  Tesk::MapManager2D* mapManager = bench.runtime.mapManager;
+  bool ok = true;
+  for (auto _ : state) {
+    mapManager->LoadMap("Bench.xml", false, [&ok](bool success, const std::string&) { ok = ok && success; });
+    world->RunFrame(engine::Time::kFixedStep);
+    state.PauseTiming();
+    world->DestroyImmediate(mapManager->GetMapRoot());
+    world->RunFrame(1.0 / 60);
+    state.ResumeTiming();
+  }
+  if (!ok) state.SkipWithError("the load failed");
+}
+// One iteration: a slow (quadratic) load must not be repeated, and peak memory is read per process.
+BENCHMARK(BM_MapLoadPiledUp)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,8 +22,9 @@ void Grid2D::OnCreated() {
 }
 
 void Grid2D::OnStart() {
-  const engine::Vec2 size = GetGridSize();
-  SetGridSize(static_cast<int>(size.x), static_cast<int>(size.y));
+  // The footprint's integers, not GetGridSize: a float rounds sizes above 2^24, and 2^31 overflows an int.
+  const Obstruction2D* footprint = Footprint();
+  SetGridSize(footprint ? footprint->sizeX : 0, footprint ? footprint->sizeY : 0);
   HideGrid();
 }
 

@@ -25,9 +25,6 @@ class Grid2D : public Singleton<Grid2D> {
   /// The visible grid surface (a unit-size quad with a renderer whose texture is one cell).
   engine::Handle<engine::WorldObject> grid;
 
-  Grid2D() = default;
-  Grid2D(const Grid2D& other) : Singleton<Grid2D>(other) {}
-
   /// Makes the grid x by y cells: the surface gets its own material tiled (x, y), the footprint is
   /// resized and the grid object snapped (odd sizes centre on a cell centre, even ones on a grid line),
   /// and the surface is scaled to (x, y, 1) at local position 0.

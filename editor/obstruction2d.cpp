@@ -1,19 +1,10 @@
 #include "editor/obstruction2d.h"
 
 #include "editor/grid_snapping.h"
+#include "engine/core/math.h"
 #include "engine/core/world_object.h"
 
 namespace Tesk {
-
-Obstruction2D::Obstruction2D(const Obstruction2D& other)
-    : engine::Behaviour(other),
-      sizeX(other.sizeX),
-      sizeY(other.sizeY),
-      snapToGrid(other.snapToGrid),
-      allowOverlappingObstructions(other.allowOverlappingObstructions),
-      doNotDisturbOtherObstructions(other.doNotDisturbOtherObstructions),
-      rotationSnap(other.rotationSnap),
-      snapAngle(other.snapAngle) {}
 
 void Obstruction2D::OnCreated() {
   if (boxCollider) return;
@@ -44,8 +35,10 @@ engine::Bounds2D Obstruction2D::GetBounds() const {
 void Obstruction2D::SnapToGrid() {
   const engine::Vec2 d = GetDimensionsWithRotation();
   const engine::Vec3 p = transform().Position();
-  transform().SetPosition(
-      {SnapCoordinate(p.x, static_cast<int>(d.x)), SnapCoordinate(p.y, static_cast<int>(d.y)), p.z});
+  // Only the parity of the cell counts matters; a count beyond int's range cannot be a real footprint.
+  const int cellsX = engine::CheckedTruncate(d.x).value_or(0);
+  const int cellsY = engine::CheckedTruncate(d.y).value_or(0);
+  transform().SetPosition({SnapCoordinate(p.x, cellsX), SnapCoordinate(p.y, cellsY), p.z});
 }
 
 }  // namespace Tesk

@@ -31,10 +31,6 @@ class Obstruction2D : public engine::Behaviour {
   /// The footprint collider, added by the creation step (or SetDimensions). Owned by the object.
   engine::Handle<engine::BoxCollider2D> boxCollider;
 
-  Obstruction2D() = default;
-  /// Copies the authored fields only; the copy adds its own footprint collider when created.
-  Obstruction2D(const Obstruction2D& other);
-
   /// Sets the size, adds the footprint collider if missing and sizes it to (x, y).
   void SetDimensions(int32_t x, int32_t y);
   /// (sizeX, sizeY).

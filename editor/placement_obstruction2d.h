@@ -47,9 +47,6 @@ class PlacementObstruction2D : public engine::Behaviour {
   /// Footprints of other objects that overlap this one.
   std::vector<engine::Handle<engine::Collider2D>> activeColliders;
 
-  PlacementObstruction2D() = default;
-  PlacementObstruction2D(const PlacementObstruction2D& other) : engine::Behaviour(other) {}
-
   /// Prepares the object: a kinematic body that does not rotate, the footprint collider as a trigger
   /// sensor shrunk by 0.1, the indicator box, and every other collider of the object and its children
   /// disabled except the axis handles. Call once, right after adding the checker.

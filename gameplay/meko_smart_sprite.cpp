@@ -9,11 +9,6 @@ using engine::Routine;
 using engine::Sprite;
 using engine::Vec2;
 
-Meko_SmartSprite::Meko_SmartSprite(const Meko_SmartSprite& other)
-    : engine::Behaviour(other),
-      allSpritesArr(other.allSpritesArr),
-      spriteNameGenerate(other.spriteNameGenerate) {}
-
 void Meko_SmartSprite::OnCreated() {
   if (!_mySpriteRenderer) _mySpriteRenderer = Owner().GetComponent<engine::SpriteRenderer>();
 }
@@ -32,21 +27,17 @@ Routine Meko_SmartSprite::CheckAndChangeActual() {
 
 Routine Meko_SmartSprite::CastRayToNeighbour() {
   static constexpr Vec2 kSides[] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-  const auto hits = GetWorld().GetSystem<engine::Physics2D>().RaycastAllFrom(
-      Vec2(transform().Position()), kSides, kRayLength, engine::kAllLayers, /*hitTriggers=*/false);
-  UpN = FirstOtherIsStone(hits[0]);
-  DownN = FirstOtherIsStone(hits[1]);
-  LeftN = FirstOtherIsStone(hits[2]);
-  RightN = FirstOtherIsStone(hits[3]);
+  const auto hits = GetWorld().GetSystem<engine::Physics2D>().RaycastFrom(
+      Vec2(transform().Position()), kSides, kRayLength, engine::kAllLayers, /*hitTriggers=*/false, &Owner());
+  UpN = IsStone(hits[0]);
+  DownN = IsStone(hits[1]);
+  LeftN = IsStone(hits[2]);
+  RightN = IsStone(hits[3]);
   co_return;
 }
 
-bool Meko_SmartSprite::FirstOtherIsStone(const std::vector<engine::RaycastHit2D>& hits) const {
-  for (const auto& hit : hits) {
-    if (&hit.collider->Owner() == &Owner()) continue;  // the ray starts inside the block's own colliders
-    return hit.collider->Owner().CompareTag(kStoneBlockTag);
-  }
-  return false;
+bool Meko_SmartSprite::IsStone(const engine::RaycastHit2D& hit) {
+  return hit && hit.collider->Owner().CompareTag(kStoneBlockTag);
 }
 
 std::string Meko_SmartSprite::VariantName(bool leftN, bool upN, bool rightN, bool downN) {

@@ -2,10 +2,10 @@
 // A stone block that picks its sprite from which of its four sides touch another stone block, so that
 // walls built of single blocks look joined.
 //
-// The neighbour rays start at the block's centre, inside its own colliders. The cast lists every
-// collider along each ray (Physics2D::RaycastAllFrom, all four in one query) and skips the ones on the
-// block's own object, so a block never sees itself; triggers are not hit, so editor footprints and the
-// grid's placement area do not hide a neighbour.
+// The neighbour rays start at the block's centre, inside its own colliders. Each ray takes the nearest
+// collider not on the block's own object (Physics2D::RaycastFrom, all four in one query), so a block never
+// sees itself and a pile of blocks at one spot costs each block only its nearest hit; triggers are not hit,
+// so editor footprints and the grid's placement area do not hide a neighbour.
 
 #include <string>
 #include <vector>
@@ -38,10 +38,6 @@ class Meko_SmartSprite : public engine::Behaviour {
   /// The chosen sprite (empty until a variant was found).
   engine::Sprite mySprite;
 
-  Meko_SmartSprite() = default;
-  /// Copies the configuration (sprites, name); the renderer link and flags start fresh.
-  Meko_SmartSprite(const Meko_SmartSprite& other);
-
   /// Clears the four flags and starts CheckAndChangeActual. Needs an active object.
   void ChangeSpriteWithNeighbourData();
   /// Casts for neighbours (awaiting CastRayToNeighbour), names the variant and shows its sprite.
@@ -59,6 +55,6 @@ class Meko_SmartSprite : public engine::Behaviour {
   void OnCreated() override;
 
  private:
-  /// Whether the nearest hit not on this block's own object is a stone block.
-  bool FirstOtherIsStone(const std::vector<engine::RaycastHit2D>& hits) const;
+  /// Whether the hit is a stone block.
+  static bool IsStone(const engine::RaycastHit2D& hit);
 };

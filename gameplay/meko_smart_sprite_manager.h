@@ -13,9 +13,6 @@ class Meko_SmartSpriteManager : public engine::Behaviour {
   /// The smart blocks found by the last CollectAllSmartSprites.
   std::vector<engine::Handle<Meko_SmartSprite>> mapSmartSpritesArr;
 
-  Meko_SmartSpriteManager() = default;
-  Meko_SmartSpriteManager(const Meko_SmartSpriteManager& other) : engine::Behaviour(other) {}
-
   /// Finds every Meko_SmartSprite on this object and its active descendants and starts each one's
   /// choice. The casts run at once, so the sprites are chosen when this returns.
   void CollectAllSmartSprites();

@@ -5,9 +5,6 @@
 
 using engine::Routine;
 
-Meko_SpriteAnimator::Meko_SpriteAnimator(const Meko_SpriteAnimator& other)
-    : engine::Behaviour(other), spriteArr(other.spriteArr), isLoop(other.isLoop) {}
-
 void Meko_SpriteAnimator::OnEnabled() {
   _myImg = Owner().GetComponent<engine::UiImage>();
   _mySprRenderer = Owner().GetComponent<engine::SpriteRenderer>();

@@ -27,10 +27,6 @@ class Meko_SpriteAnimator : public engine::Behaviour {
   engine::Handle<engine::UiImage> _myImg;
   engine::Handle<engine::SpriteRenderer> _mySprRenderer;
 
-  Meko_SpriteAnimator() = default;
-  /// Copies the configuration (sprites, looping); playback state starts fresh.
-  Meko_SpriteAnimator(const Meko_SpriteAnimator& other);
-
   /// The flip-book on the UI image (wraps to the first sprite whatever isLoop says); started by the
   /// enable hook when the object has a UI image.
   engine::Routine PlayAnimationImg();

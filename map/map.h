@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "map/map_attributes.h"
+#include "map/map_file_format.h"
 
 namespace Tesk {
 
@@ -18,6 +19,10 @@ class Map {
   std::string XMLData;
   /// The header; empty until it was read (MapManager::LoadMapAttributes).
   std::optional<MapAttributes> attributes;
+  /// The size as the header wrote it, read with the attributes. attributes.mapSize holds it as floats,
+  /// which cannot hold every 32-bit integer (16777217 becomes 16777216): whatever shows the file's size
+  /// uses this.
+  std::optional<MapHeaderSize> sizeInFile;
 
   virtual const std::string& GetXMLData() const { return XMLData; }
   /// attributes.mapName; empty before the header was read.

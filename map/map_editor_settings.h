@@ -21,6 +21,9 @@ struct MapEditorSettings {
   std::int32_t mapMaxSize = 500;
   std::int32_t mapPreviewImageWidth = 512;
   std::int32_t mapPreviewImageHeight = 512;
+  /// Map files larger than this, in bytes, are refused unread: real maps are far smaller, and reading a
+  /// huge or sparse file whole would exhaust memory.
+  std::uint64_t mapFileMaxBytes = 64 * 1024 * 1024;
   /// Paced-loading budget per frame, in milliseconds.
   std::int32_t loadingMaxFrameTime = 1000;
   std::string obstructionLayer = "Tesk_Obstruction";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -15,8 +16,15 @@ namespace {
 
 std::string Lower(std::string_view text) {
   std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
+}
+
+// Nothing at all under that name (a broken symbolic link is something: no save could create the folder).
+bool IsMissing(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::not_found;
 }
 
 }  // namespace
@@ -30,7 +38,9 @@ std::string MapManager::MapFileExtension() const {
   return MapEditorSettings::Of(GetWorld()).mapFileExtension;
 }
 
-void MapManager::OnStart() { LoadMaps(); }
+void MapManager::OnStart() {
+  LoadMaps();
+}
 
 void MapManager::LoadMaps() {
   maps.emplace();
@@ -40,26 +50,38 @@ void MapManager::LoadMaps() {
 void MapManager::LoadMapsFromBuildDirectory() {
   maps.emplace();
   _skipped.clear();
+  _directoryProblem.clear();
   const std::string directory = MapDirectory();
-  if (!engine::DirectoryExists(directory)) return;
-  const std::string extension = Lower(MapFileExtension());
-  for (const engine::DirectoryEntry& entry : engine::ListDirectory(directory)) {
+  // A missing directory only means no map was saved yet: the first save creates it.
+  if (IsMissing(directory)) return;
+  std::string listError;
+  const std::vector<engine::DirectoryEntry> entries = engine::ListDirectory(directory, listError);
+  if (!listError.empty()) {
+    _directoryProblem = "The map directory " + directory + " cannot be read: " + listError;
+    engine::log::Error(_directoryProblem);
+  }
+  const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
+  const std::string extension = Lower(settings.mapFileExtension);
+  for (const engine::DirectoryEntry& entry : entries) {
     if (entry.isDirectory || Lower(entry.extension) != extension) continue;
     _scanningFile = entry.name;
-    std::optional<std::string> text = engine::ReadFile(std::filesystem::path(directory) / entry.name);
+    std::string readError;
+    std::optional<std::string> text =
+        engine::ReadFile(std::filesystem::path(directory) / entry.name, settings.mapFileMaxBytes, readError);
     if (!text) {
-      MapAttributesLoadError("Map file " + entry.name + " cannot be read");
+      MapAttributesLoadError("Map file " + entry.name + " cannot be read: " + readError);
       continue;
     }
     LoadMapAttributes(
-        std::make_shared<Map>(std::move(*text)), entry.name, [this](std::shared_ptr<Map> m) { MapAttributesLoaded(std::move(m)); },
+        std::make_shared<Map>(std::move(*text)), entry.name,
+        [this](std::shared_ptr<Map> m) { MapAttributesLoaded(std::move(m)); },
         [this](const std::string& message) { MapAttributesLoadError(message); });
   }
   _scanningFile.clear();
 }
 
-void MapManager::LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name, const MapSuccess& success,
-                                   const MapError& error) {
+void MapManager::LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name,
+                                   const MapSuccess& success, const MapError& error) {
   std::string reason;
   const std::optional<MapHeaderSize> header = ReadMapHeader(map->GetXMLData(), reason);
   if (!header) {
@@ -70,6 +92,7 @@ void MapManager::LoadMapAttributes(std::shared_ptr<Map> map, const std::string& 
   attributes.mapName = name;
   attributes.mapSize = {static_cast<float>(header->width), static_cast<float>(header->height)};
   map->SetMapAttribues(std::move(attributes));
+  map->sizeInFile = *header;
   if (success) success(std::move(map));
 }
 
@@ -77,7 +100,8 @@ void MapManager::MapAttributesLoaded(std::shared_ptr<Map> m) {
   if (!maps) maps.emplace();
   const std::string name = m->GetName();
   if (!maps->Add(std::move(m))) {
-    const std::string message = "Map: " + name + " will not be loaded because a map already exists with the same name";
+    const std::string message =
+        "Map: " + name + " will not be loaded because a map already exists with the same name";
     engine::log::Warning(message);
     _skipped.push_back({name, message});
   }
@@ -93,9 +117,12 @@ const MapRegistry& MapManager::GetMaps(bool reloadFromDisk) {
   return *maps;
 }
 
-std::shared_ptr<Map> MapManager::GetMap(std::string_view mapName) const { return maps ? maps->Find(mapName) : nullptr; }
+std::shared_ptr<Map> MapManager::GetMap(std::string_view mapName) const {
+  return maps ? maps->Find(mapName) : nullptr;
+}
 
-void MapManager::LoadMap(const std::string& mapName, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback) {
+void MapManager::LoadMap(const std::string& mapName, bool useLoadBalancing,
+                         MapLoadedCallback mapLoadedCallback) {
   if (!maps) engine::log::Info("maps == null : " + MapDirectory());
   LoadMaps();
   if (std::shared_ptr<Map> map = maps->Find(mapName)) {
@@ -116,7 +143,8 @@ bool MapManager::SaveMapToXML(const MapAttributes& attributes) {
   std::string reason;
   const std::optional<std::string> stem = MapFileStem(attributes.mapName, reason);
   if (!stem) {
-    engine::log::Error("Map not saved: \"" + attributes.mapName + "\" cannot be used as a map file name (" + reason + ")");
+    engine::log::Error("Map not saved: \"" + attributes.mapName + "\" cannot be used as a map file name (" +
+                       reason + ")");
     return false;
   }
   const std::filesystem::path directory = MapDirectory();
@@ -132,7 +160,8 @@ bool MapManager::SaveMapToXML(const MapAttributes& attributes) {
     objects.push_back({child->Name(), child->transform().Position(), child->transform().EulerAngles()});
 
   const std::string bytes = WriteMapXml(*stem, attributes.mapSize, objects);
-  if (engine::FileResult written = engine::WriteFileAtomic(directory / (*stem + MapFileExtension()), bytes); !written) {
+  if (engine::FileResult written = engine::WriteFileAtomic(directory / (*stem + MapFileExtension()), bytes);
+      !written) {
     engine::log::Error("Map not saved: " + written.error);
     return false;
   }

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/handle.h"
 #include "engine/core/event.h"
+#include "engine/core/handle.h"
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
 #include "engine/core/world_object.h"
@@ -72,7 +72,8 @@ class MapManager : public engine::Behaviour {
   virtual bool SaveMap(const MapAttributes& attributes);
   /// Rebuilds the registry and starts the object loader for `mapName` as a routine on this manager; its
   /// first slice runs inside this call. The result always arrives through the callback.
-  virtual void LoadMap(const std::string& mapName, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback = {});
+  virtual void LoadMap(const std::string& mapName, bool useLoadBalancing,
+                       MapLoadedCallback mapLoadedCallback = {});
   virtual bool SaveMapToXML(const MapAttributes& attributes);
   /// Reads the map's header; `success` gets the map with its attributes set, `error` a message.
   virtual void LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name, const MapSuccess& success,
@@ -95,6 +96,9 @@ class MapManager : public engine::Behaviour {
   std::string MapFileExtension() const;
   /// Files of the map directory the last scan left out (unreadable header, duplicate name).
   const std::vector<SkippedMapFile>& SkippedFiles() const { return _skipped; }
+  /// Why the last scan could not list the map directory (it is a file, a symbolic link loop, unreadable);
+  /// empty when it could, or when the directory does not exist yet.
+  const std::string& DirectoryProblem() const { return _directoryProblem; }
 
  protected:
   /// The start-up step: builds the registry.
@@ -103,6 +107,7 @@ class MapManager : public engine::Behaviour {
  private:
   std::vector<SkippedMapFile> _skipped;
   std::string _scanningFile;
+  std::string _directoryProblem;
 };
 
 }  // namespace Tesk

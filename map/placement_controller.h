@@ -13,7 +13,6 @@ class PlacementController : public engine::Behaviour {
 
  protected:
   PlacementController() = default;
-  PlacementController(const PlacementController&) = default;
 };
 
 }  // namespace Tesk

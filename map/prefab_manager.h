@@ -28,7 +28,6 @@ class PrefabManager : public engine::Behaviour {
   std::optional<PrefabRegistry> mapEditorObjects;
 
   PrefabManager() = default;
-  PrefabManager(const PrefabManager&) = default;
 
   /// A freshly built registry from the group table and the resource store, with the duplicate warnings.
   virtual PrefabRegistry GetMapEditorPrefabs();

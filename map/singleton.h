@@ -48,7 +48,6 @@ class Singleton : public engine::Behaviour {
 
  protected:
   Singleton() = default;
-  Singleton(const Singleton&) = default;
 
   /// Replaces the world's remembered instance.
   static void SetInstance(engine::World& world, T* instance) {

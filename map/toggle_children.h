@@ -9,7 +9,6 @@ namespace Tesk {
 class ToggleChildren : public engine::Behaviour {
  public:
   ToggleChildren() = default;
-  ToggleChildren(const ToggleChildren&) = default;
 
   /// Sets every direct child active.
   void ActivateChildren();

@@ -5,3 +5,9 @@ cd "$(dirname "$0")/.."
 bash tools/build.sh
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 ctest --test-dir build --output-on-failure -j "$(nproc)" "$@"
+# The working corpus stays in build-fuzz/corpus, never in the source tree.
+if command -v clang++ >/dev/null; then
+  bash tools/fuzz/run.sh 60
+else
+  echo "fuzz: skipped (no clang)"
+fi

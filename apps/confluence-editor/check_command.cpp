@@ -1,15 +1,16 @@
 #include "apps/confluence-editor/check_command.h"
 
-#include <stdlib.h>
-
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
 #include "apps/confluence-editor/json_line.h"
 #include "apps/confluence-editor/map_command_world.h"
+#include "apps/confluence-editor/temp_data_folder.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
+#include "map/map_editor_settings.h"
 #include "map/prefab_group.h"
 
 namespace confluence_editor {
@@ -22,8 +23,7 @@ struct CheckResult {
   std::string file;
   bool registered = false;
   std::string reason;
-  int width = 0;
-  int height = 0;
+  Tesk::MapHeaderSize size;
   int objects = 0;
   std::vector<std::string> placeholders;
   std::vector<std::string> missing;  // the names in the file that had no template
@@ -32,27 +32,12 @@ struct CheckResult {
   std::string message;
 };
 
-class TempDataFolder {
- public:
-  TempDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "confluence-editor-check-XXXXXX").string();
-    if (mkdtemp(pattern.data())) _path = pattern;
-  }
-  ~TempDataFolder() {
-    std::error_code ignored;
-    if (!_path.empty()) std::filesystem::remove_all(_path, ignored);
-  }
-  const std::filesystem::path& path() const { return _path; }
-
- private:
-  std::filesystem::path _path;
-};
-
 // Objects created from the placeholder: named group + "_" + the placeholder's name, for a group that has
 // no template of that name.
 std::vector<std::string> PlaceholderNames(MapCommandWorld& w) {
   std::vector<std::string> names;
-  const engine::ObjectTemplate* placeholder = w.store.LoadTemplate(w.runtime.mapManager->missingPrefabGo.path);
+  const engine::ObjectTemplate* placeholder =
+      w.store.LoadTemplate(w.runtime.mapManager->missingPrefabGo.path);
   if (!placeholder) return names;
   for (const engine::WorldObject* child : w.runtime.mapManager->GetMapRoot().transform().Children()) {
     const std::string& name = child->Name();
@@ -76,8 +61,7 @@ void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
     return;
   }
   r.registered = true;
-  r.width = static_cast<int>(map->GetMapSize().x);
-  r.height = static_cast<int>(map->GetMapSize().y);
+  r.size = map->sizeInFile.value_or(Tesk::MapHeaderSize{});
 
   static constexpr std::string_view kMissingLine = "!Warning !!! : Missing prefab in the xml. Name :   ";
   engine::LogCapture log;
@@ -87,7 +71,8 @@ void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
     r.success = success;
     r.message = message;
   });
-  for (int frame = 0; !called && frame < kMaxLoadFrames && w.world->Routines().Count() > 0; ++frame) w.Frame();
+  for (int frame = 0; !called && frame < kMaxLoadFrames && w.world->Routines().Count() > 0; ++frame)
+    w.Frame();
   if (!called) r.message = "the load ended without reporting a result";
 
   r.objects = manager.GetMapRoot().transform().ChildCount();
@@ -101,9 +86,13 @@ CheckResult Check(const std::string& file) {
   CheckResult r;
   r.file = file;
   const std::string fileName = std::filesystem::path(file).filename().string();
-  const std::optional<std::string> bytes = engine::ReadFile(file);
-  if (!bytes || fileName.empty()) {
-    r.reason = "cannot read " + file;
+  // The limit the map directory's scan applies too, so a file refused here would be refused there.
+  static const Tesk::MapEditorSettings kSettings;
+  std::string readError;
+  const std::optional<std::string> bytes =
+      fileName.empty() ? std::nullopt : engine::ReadFile(file, kSettings.mapFileMaxBytes, readError);
+  if (!bytes) {
+    r.reason = "cannot read " + file + (readError.empty() ? "" : ": " + readError);
     r.message = r.reason;
     return r;
   }
@@ -131,10 +120,11 @@ void PrintText(const CheckResult& r, std::ostream& out) {
     out << "  not registered: " << r.reason << "\n";
     return;
   }
-  out << "  registered, size " << r.width << " x " << r.height << "\n";
+  out << "  registered, size " << r.size.width << " x " << r.size.height << "\n";
   out << "  objects created: " << r.objects << "\n";
   out << "  placeholders: " << r.placeholders.size();
-  for (const std::string& name : r.missing) out << (name == r.missing.front() ? " (for " : ", ") << '"' << name << '"';
+  for (const std::string& name : r.missing)
+    out << (name == r.missing.front() ? " (for " : ", ") << '"' << name << '"';
   out << (r.missing.empty() ? "" : ")") << "\n";
   out << "  dark level: " << (r.dark ? "yes" : "no") << "\n";
   out << "  result: " << (r.success ? "success" : "failure") << ", " << r.message << "\n";
@@ -143,8 +133,8 @@ void PrintText(const CheckResult& r, std::ostream& out) {
 void PrintJson(const CheckResult& r, std::ostream& out) {
   nlohmann::json j{{"file", r.file}, {"registered", r.registered}};
   if (!r.registered) j["reason"] = r.reason;
-  j["width"] = r.registered ? nlohmann::json(r.width) : nlohmann::json();
-  j["height"] = r.registered ? nlohmann::json(r.height) : nlohmann::json();
+  j["width"] = r.registered ? nlohmann::json(r.size.width) : nlohmann::json();
+  j["height"] = r.registered ? nlohmann::json(r.size.height) : nlohmann::json();
   j["objects"] = r.objects;
   j["placeholders"] = r.placeholders;
   j["dark"] = r.dark;
@@ -166,6 +156,8 @@ int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostre
     } else {
       PrintText(r, out);
     }
+    // Each result reaches the reader before the next file is tried, so a crash on one loses no other.
+    out.flush();
   }
   return allLoaded ? 0 : 1;
 }

@@ -10,7 +10,9 @@ namespace confluence_editor {
 /// then loaded with paced loading and a callback in a headless world with the real templates, running
 /// frames until the callback came. Prints per file whether it registered (or why not), its size, the
 /// objects created, the placeholders used, darkness and the callback's result; with `json` one object
-/// per line. Returns 0 when every file loaded, else 1.
+/// per line. Each file's result is flushed before the next file is tried. A file that is not a regular
+/// file, or is above the map editor settings' mapFileMaxBytes, is not read and fails with the reason.
+/// Returns 0 when every file loaded, else 1.
 int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostream& out);
 
 }  // namespace confluence_editor

@@ -4,14 +4,18 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <optional>
 
+#include "apps/parse_command_line.h"
 #include "apps/scenes/game_window.h"
 #include "apps/scenes/placeholder_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
@@ -111,7 +115,7 @@ int RunWindowed(engine::World& world, const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  CLI::App app{"Confluence: a cooperative puzzle platformer for Pyrok and Vodrin"};
+  CLI::App app{"Confluence: a cooperative puzzle platformer for Pyrok and Vodrin", "confluence"};
   app.set_version_flag("--version", std::string(engine::kApplicationVersion));
   app.add_option("--data-dir", options.dataDir, "Folder for maps, progress, settings and the log");
   app.add_flag("--headless", options.headless, "Run the scenes without a window, then exit");
@@ -122,7 +126,10 @@ int main(int argc, char** argv) {
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file, then exit");
   app.add_option("--record", options.record, "Record the input into this file (written on exit)");
   app.add_option("--replay", options.replay, "Play a recorded input file instead of the real input");
-  CLI11_PARSE(app, argc, argv);
+  app.footer(
+      "A file name that begins with \"-\" goes after \"=\": --replay=-take2.txt\n"
+      "Exit status: 0 when all went well, 1 when a run failed, 2 for a usage error.");
+  if (std::optional<int> exitCode = confluence::ParseCommandLine(app, argc, argv)) return *exitCode;
 
   if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
   engine::log::Init(engine::DataFolder());
@@ -158,8 +165,11 @@ int main(int argc, char** argv) {
     }
     if (loaded.recording->frameTime > 0) frameSeconds = loaded.recording->frameTime;
     // By default a replay runs one second past its last recorded frame.
-    if (options.frames < 0 && !loaded.recording->frames.empty())
-      frames = loaded.recording->frames.back().frame + 1 + static_cast<int>(1 / frameSeconds);
+    if (options.frames < 0 && !loaded.recording->frames.empty()) {
+      // In doubles: a tiny frame time or a last frame near INT_MAX would overflow an int.
+      const double end = loaded.recording->frames.back().frame + 1.0 + std::floor(1 / frameSeconds);
+      frames = engine::CheckedTruncate(end).value_or(std::numeric_limits<int>::max());
+    }
     input.SetSource(std::make_unique<engine::ScriptedInput>(*loaded.recording));
   }
   if (!options.record.empty()) input.StartRecording(options.headless ? frameSeconds : 0);

@@ -9,6 +9,7 @@
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/input/sdl_keys.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/ui/ui_system.h"
@@ -113,29 +114,7 @@ void GameWindow::InjectMouseButton(int x, int y, bool down) {
 }
 
 void GameWindow::InjectKey(engine::KeyCode key, bool down) {
-  using engine::KeyCode;
-  SDL_Keycode sym = SDLK_UNKNOWN;
-  int k = static_cast<int>(key);
-  if (key >= KeyCode::A && key <= KeyCode::Z)
-    sym = SDLK_a + (k - static_cast<int>(KeyCode::A));
-  else if (key >= KeyCode::Alpha0 && key <= KeyCode::Alpha9)
-    sym = SDLK_0 + (k - static_cast<int>(KeyCode::Alpha0));
-  else if (key == KeyCode::Space)
-    sym = SDLK_SPACE;
-  else if (key == KeyCode::Return)
-    sym = SDLK_RETURN;
-  else if (key == KeyCode::Escape)
-    sym = SDLK_ESCAPE;
-  else if (key == KeyCode::Backspace)
-    sym = SDLK_BACKSPACE;
-  else if (key == KeyCode::LeftArrow)
-    sym = SDLK_LEFT;
-  else if (key == KeyCode::RightArrow)
-    sym = SDLK_RIGHT;
-  else if (key == KeyCode::UpArrow)
-    sym = SDLK_UP;
-  else if (key == KeyCode::DownArrow)
-    sym = SDLK_DOWN;
+  const SDL_Keycode sym = engine::SdlKeyFor(key);
   if (sym == SDLK_UNKNOWN) return;
   SDL_Event e{};
   e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

@@ -52,7 +52,7 @@ class GameWindow {
   /// are window pixels from the top left. A press and its release belong in different frames.
   void InjectPointer(int x, int y);
   void InjectMouseButton(int x, int y, bool down);
-  /// Letters, digits, Space, Return, Escape, Backspace and the arrows; other keys are ignored.
+  /// Any key but None (sent as the symbol engine/input/sdl_keys.h gives it).
   void InjectKey(engine::KeyCode key, bool down);
   void InjectText(const std::string& utf8);
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/core/field_codec.h"
+#include "engine/core/field_codec_fwd.h"
 
 namespace engine {
 
@@ -25,16 +25,8 @@ class AudioClip {
 template <>
 struct FieldCodec<AudioClip> {
   static constexpr const char* kTypeName = "sound (resource path)";
-  static bool Read(const Json& j, AudioClip& out) {
-    if (j.is_null()) {
-      out = AudioClip();
-      return true;
-    }
-    if (!j.is_string()) return false;
-    out = AudioClip(j.get<std::string>());
-    return true;
-  }
-  static Json Write(const AudioClip& v) { return v.Path(); }
+  static bool Read(const Json& j, AudioClip& out);
+  static Json Write(const AudioClip& v);
 };
 
 }  // namespace engine

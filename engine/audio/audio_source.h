@@ -14,15 +14,6 @@ class AudioSource : public Component {
   /// Starts the clip when the source becomes enabled.
   bool playOnEnable = false;
 
-  AudioSource() = default;
-  /// Copies the configuration, not what is playing.
-  AudioSource(const AudioSource& other)
-      : Component(other),
-        clip(other.clip),
-        loop(other.loop),
-        playOnEnable(other.playOnEnable),
-        _volume(other._volume) {}
-
   float Volume() const { return _volume; }
   /// Clamped to 0..1; changes the sound that is playing too.
   void SetVolume(float volume);

@@ -7,8 +7,9 @@
 //   OnUpdate       once per drawn frame.   OnLateUpdate  after every behaviour's OnUpdate.
 //   OnFixedStep    once per physics step (0.02 s of scaled time), before the physics step.
 //   Trigger and collision reports arrive after the physics step, on the behaviours of each collider's
-//   own object and of the object of the body it belongs to. Inside them the physics world is locked:
-//   changes to bodies and colliders are queued and applied after the step.
+//   own object and of the object of the body it belongs to. They run outside the step, so they may
+//   move, change, enable, disable or destroy bodies and colliders: casts see such changes at once,
+//   contacts from the next step on.
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -34,7 +35,6 @@ class Behaviour : public Component {
 
  protected:
   Behaviour() { _asBehaviour = this; }
-  Behaviour(const Behaviour& other) : Component(other) { _asBehaviour = this; }
 
   virtual void OnStart() {}
   virtual void OnUpdate() {}

@@ -33,8 +33,9 @@ class Component : public EngineObject {
 
  protected:
   Component() = default;
-  /// Copies the enabled flag only: a copy belongs to no object until attached (templates clone this way).
-  Component(const Component& other) : EngineObject(other), _enabled(other._enabled) {}
+  /// Never copied: templates clone components through their registered fields (ComponentType::Clone),
+  /// so no copy constructor can forget one.
+  Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 
   /// Runs once, the first time the owning object is active in the hierarchy, before the first enabled hook.
@@ -51,7 +52,8 @@ class Component : public EngineObject {
   friend class WorldObject;
   friend class Behaviour;
   WorldObject* _owner = nullptr;
-  Behaviour* _asBehaviour = nullptr;  // set by Behaviour's constructors: the world's hot paths skip dynamic_cast
+  // Set by Behaviour's constructor, so the world's hot paths need no dynamic_cast.
+  Behaviour* _asBehaviour = nullptr;
   bool _enabled = true;
   bool _created = false;
   bool _enabledDelivered = false;

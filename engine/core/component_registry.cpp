@@ -8,6 +8,13 @@ const FieldInfo* ComponentType::FindField(std::string_view fieldName) const {
   return nullptr;
 }
 
+std::shared_ptr<Component> ComponentType::Clone(const Component& prototype) const {
+  std::shared_ptr<Component> copy = create();
+  copy->SetEnabled(prototype.Enabled());
+  for (const FieldInfo& f : fields) f.copy(*copy, prototype);
+  return copy;
+}
+
 ComponentRegistry& ComponentRegistry::Global() {
   static ComponentRegistry registry;
   return registry;
@@ -30,6 +37,13 @@ const ComponentType* ComponentRegistry::Find(std::type_index type) const {
   for (auto& [name, t] : _byName)
     if (t->type == type) return t.get();
   return nullptr;
+}
+
+std::vector<const ComponentType*> ComponentRegistry::Types() const {
+  std::vector<const ComponentType*> types;
+  types.reserve(_byName.size());
+  for (auto& [name, t] : _byName) types.push_back(t.get());
+  return types;
 }
 
 }  // namespace engine

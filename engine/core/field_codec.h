@@ -1,21 +1,54 @@
 #pragma once
 // How a field's value is read from and written to template JSON. Specialise FieldCodec<T> for a new
-// field type (the render module does so for sprite references).
+// field type (the render module does so for sprite references); a widely included header declares its
+// specialisation against field_codec_fwd.h and defines it in its source.
+//
+// Numbers that do not fit the field's type are refused like values of the wrong kind: a template that
+// says 300 for an 8-bit field, or -1 for an unsigned one, is reported, never wrapped.
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/field_codec_fwd.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
-using Json = nlohmann::json;
+namespace detail {
+/// The JSON integer as a T, when it is one and fits.
+template <class T>
+bool ReadInteger(const Json& j, T& out) {
+  if (j.is_number_unsigned()) {
+    const auto v = j.get<std::uint64_t>();
+    if (!std::in_range<T>(v)) return false;
+    out = static_cast<T>(v);
+    return true;
+  }
+  if (!j.is_number_integer()) return false;
+  const auto v = j.get<std::int64_t>();
+  if (!std::in_range<T>(v)) return false;
+  out = static_cast<T>(v);
+  return true;
+}
 
-template <class T, class Enable = void>
-struct FieldCodec;
+/// The JSON number as a T, when it is one and lies inside T's finite range (a double beyond it would
+/// have no float value at all).
+template <class T>
+bool ReadFloating(const Json& j, T& out) {
+  if (!j.is_number()) return false;
+  const auto v = j.get<double>();
+  if (std::isfinite(v) && std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+  out = static_cast<T>(v);
+  return true;
+}
+}  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
@@ -31,22 +64,14 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static constexpr const char* kTypeName = "integer";
-  static bool Read(const Json& j, T& out) {
-    if (!j.is_number_integer()) return false;
-    out = j.get<T>();
-    return true;
-  }
+  static bool Read(const Json& j, T& out) { return detail::ReadInteger(j, out); }
   static Json Write(T v) { return v; }
 };
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
   static constexpr const char* kTypeName = "number";
-  static bool Read(const Json& j, T& out) {
-    if (!j.is_number()) return false;
-    out = j.get<T>();
-    return true;
-  }
+  static bool Read(const Json& j, T& out) { return detail::ReadFloating(j, out); }
   static Json Write(T v) { return v; }
 };
 
@@ -55,8 +80,9 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
   static constexpr const char* kTypeName = "integer (enumeration)";
   static bool Read(const Json& j, T& out) {
-    if (!j.is_number_integer()) return false;
-    out = static_cast<T>(j.get<std::underlying_type_t<T>>());
+    std::underlying_type_t<T> value{};
+    if (!detail::ReadInteger(j, value)) return false;
+    out = static_cast<T>(value);
     return true;
   }
   static Json Write(T v) { return static_cast<std::underlying_type_t<T>>(v); }
@@ -77,10 +103,10 @@ namespace detail {
 template <int N>
 bool ReadFloats(const Json& j, float* out) {
   if (!j.is_array() || j.size() != static_cast<size_t>(N)) return false;
-  for (int i = 0; i < N; ++i) {
-    if (!j[static_cast<size_t>(i)].is_number()) return false;
-    out[i] = j[static_cast<size_t>(i)].get<float>();
-  }
+  float values[N];
+  for (int i = 0; i < N; ++i)
+    if (!ReadFloating(j[static_cast<size_t>(i)], values[i])) return false;
+  std::copy_n(values, N, out);
   return true;
 }
 }  // namespace detail

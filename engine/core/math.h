@@ -1,8 +1,12 @@
 #pragma once
 // Vector, rotation and colour types of the runtime, and the Euler convention the world uses.
 
+#include <cmath>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <optional>
+#include <type_traits>
 
 namespace engine {
 
@@ -26,5 +30,18 @@ Quat QuatFromEuler(Vec3 degrees);
 Vec3 EulerFromQuat(const Quat& q);
 /// Brings an angle in degrees into [0, 360).
 float NormalizeDegrees(float degrees);
+
+/// `value` truncated toward zero as an `Int`, or nothing when it is NaN, infinite or out of the range of
+/// `Int`: a plain cast of such a value is undefined behaviour. Round first where rounding is wanted.
+template <class Int = int>
+std::optional<Int> CheckedTruncate(double value) {
+  static_assert(std::is_integral_v<Int> && std::numeric_limits<Int>::digits <= 64);
+  // 2^digits is exact in a double, so both bounds compare exactly even where Int's extremes are not.
+  const double bound = std::ldexp(1.0, std::numeric_limits<Int>::digits);
+  const double lowest = std::is_signed_v<Int> ? -bound : 0.0;
+  const double whole = std::trunc(value);
+  if (!(whole >= lowest && whole < bound)) return std::nullopt;
+  return static_cast<Int>(whole);
+}
 
 }  // namespace engine

@@ -53,8 +53,8 @@ struct NodeParser {
   bool Node(const Json& j, TemplateNode& node) {
     if (!j.is_object()) return Fail(node.name, "an object must be a JSON object");
     if (!Optional(j, "tag", node.tag, node.name) || !Optional(j, "active", node.active, node.name) ||
-        !Optional(j, "position", node.position, node.name) || !Optional(j, "rotation", node.rotation, node.name) ||
-        !Optional(j, "scale", node.scale, node.name))
+        !Optional(j, "position", node.position, node.name) ||
+        !Optional(j, "rotation", node.rotation, node.name) || !Optional(j, "scale", node.scale, node.name))
       return false;
     std::string layer;
     if (!Optional(j, "layer", layer, node.name)) return false;
@@ -100,6 +100,18 @@ std::optional<ObjectTemplate> ObjectTemplate::FromJson(std::string path, std::st
   return t;
 }
 
-int ObjectTemplate::ObjectCount() const { return CountNodes(_root); }
+int ObjectTemplate::ObjectCount() const {
+  return CountNodes(_root);
+}
+
+bool FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& out) {
+  if (!j.is_string()) return false;
+  out.path = j.get<std::string>();
+  return true;
+}
+
+Json FieldCodec<TemplateRef>::Write(const TemplateRef& v) {
+  return v.path;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/field_codec.h"
+#include "engine/core/field_codec_fwd.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -67,12 +67,8 @@ struct TemplateRef {
 template <>
 struct FieldCodec<TemplateRef> {
   static constexpr const char* kTypeName = "string (template path)";
-  static bool Read(const Json& j, TemplateRef& out) {
-    if (!j.is_string()) return false;
-    out.path = j.get<std::string>();
-    return true;
-  }
-  static Json Write(const TemplateRef& v) { return v.path; }
+  static bool Read(const Json& j, TemplateRef& out);
+  static Json Write(const TemplateRef& v);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/log.h"
@@ -25,6 +26,14 @@ std::string Trimmed(std::string_view path) {
   while (!path.empty() && path.front() == '/') path.remove_prefix(1);
   while (!path.empty() && path.back() == '/') path.remove_suffix(1);
   return std::string(path);
+}
+
+// The parser's own words without its "[json.exception.parse_error.101] " prefix: where and what.
+std::string ParseErrorReason(const nlohmann::json::parse_error& e) {
+  std::string_view what = e.what();
+  if (const size_t end = what.find("] "); what.starts_with("[") && end != std::string_view::npos)
+    what.remove_prefix(end + 2);
+  return std::string(what);
 }
 
 // Resource paths come from content and from map files: refuse anything that would leave the root.
@@ -52,40 +61,45 @@ std::optional<fs::path> ResourceStore::FileFor(std::string_view path) const {
   return std::nullopt;
 }
 
-bool ResourceStore::Exists(std::string_view path) const { return FileFor(path).has_value(); }
+bool ResourceStore::Exists(std::string_view path) const {
+  return FileFor(path).has_value();
+}
 
 const ObjectTemplate* ResourceStore::ParseTemplateFile(const std::string& path, const fs::path& file) {
   if (auto it = _templates.find(path); it != _templates.end()) return it->second.get();
   if (_brokenTemplates.count(path)) return nullptr;
   auto text = ReadWhole(file);
+  if (!text) return ReportBroken(path, "Template " + file.string() + ": cannot be read");
+  Json json;
+  try {
+    json = Json::parse(*text);
+  } catch (const Json::parse_error& e) {
+    return ReportBroken(path, "Template " + file.string() + ": not valid JSON (" + ParseErrorReason(e) + ")");
+  }
   std::string error;
-  std::optional<ObjectTemplate> t;
-  if (!text) {
-    error = "Template " + file.string() + ": cannot be read";
-  } else {
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-      error = "Template " + file.string() + ": not valid JSON";
-    } else {
-      t = ObjectTemplate::FromJson(path, file.stem().string(), json, error);
-      if (!t) error += " (" + file.string() + ")";
-    }
-  }
-  if (!t) {
-    log::Error(error);
-    _brokenTemplates[path] = true;
-    return nullptr;
-  }
+  std::optional<ObjectTemplate> t = ObjectTemplate::FromJson(path, file.stem().string(), json, error);
+  if (!t) return ReportBroken(path, error + " (" + file.string() + ")");
   auto [it, inserted] = _templates.emplace(path, std::make_unique<ObjectTemplate>(std::move(*t)));
   return it->second.get();
 }
 
+const ObjectTemplate* ResourceStore::ReportBroken(const std::string& path, const std::string& error) {
+  log::Error(error);
+  _brokenTemplates[path] = true;
+  return nullptr;
+}
+
 const ObjectTemplate* ResourceStore::LoadTemplate(std::string_view path) {
   const std::string rel = Trimmed(path);
-  if (rel.empty() || !SafeRelative(rel)) return nullptr;
+  if (auto it = _templates.find(rel); it != _templates.end()) return it->second.get();
+  if (_brokenTemplates.count(rel)) return nullptr;
+  if (rel.empty()) return ReportBroken(rel, "Template path is empty");
+  if (!SafeRelative(rel))
+    return ReportBroken(rel, "Template " + rel + ": the path leaves the resource folder");
   const fs::path file = _root / (rel + ".json");
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec)) return nullptr;
+  if (!fs::is_regular_file(file, ec))
+    return ReportBroken(rel, "Template " + rel + ": no such file " + file.string());
   return ParseTemplateFile(rel, file);
 }
 
@@ -148,8 +162,9 @@ std::shared_ptr<Image> DecodePngFile(const fs::path& file) {
   image->name = file.stem().string();
   const auto* src = static_cast<const uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y)
-    std::copy_n(src + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), static_cast<size_t>(rgba->w) * 4,
-                image->rgba.begin() + static_cast<long>(static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4));
+    std::copy_n(
+        src + static_cast<size_t>(y) * static_cast<size_t>(rgba->pitch), static_cast<size_t>(rgba->w) * 4,
+        image->rgba.begin() + static_cast<long>(static_cast<size_t>(y) * static_cast<size_t>(rgba->w) * 4));
   SDL_FreeSurface(rgba);
   return image;
 }

@@ -22,7 +22,9 @@ class ResourceStore {
 
   const std::filesystem::path& Root() const { return _root; }
 
-  /// The template at `path`, or nullptr (missing, or reported as broken).
+  /// The template at `path`, or nullptr when there is none or it is broken (no such file, not valid
+  /// JSON, unknown component or field...): that is logged as an error naming the path and the reason,
+  /// once per path however often it is asked for.
   const ObjectTemplate* LoadTemplate(std::string_view path);
   /// Every template under `folder` and its subfolders, ordered by resource path. Broken ones are
   /// reported with file and field, and left out; an empty or missing folder gives an empty list.
@@ -37,6 +39,8 @@ class ResourceStore {
  private:
   std::optional<std::filesystem::path> FileFor(std::string_view path) const;
   const ObjectTemplate* ParseTemplateFile(const std::string& path, const std::filesystem::path& file);
+  /// Logs `error` and remembers `path` as broken, so it is neither read nor reported again.
+  const ObjectTemplate* ReportBroken(const std::string& path, const std::string& error);
 
   std::filesystem::path _root;
   std::map<std::string, std::unique_ptr<ObjectTemplate>, std::less<>> _templates;

@@ -58,7 +58,7 @@ WorldObject& World::BuildNode(const TemplateNode& node, WorldObject* parent) {
   o._transform._localPosition = node.position;
   o._transform._localRotation = QuatFromEuler(node.rotation);
   o._transform._localScale = node.scale;
-  for (const ComponentPrototype& p : node.components) o.Attach(p.type->clone(*p.component));
+  for (const ComponentPrototype& p : node.components) o.Attach(p.type->Clone(*p.component));
   for (const TemplateNode& child : node.children) BuildNode(child, &o);
   return o;
 }
@@ -129,7 +129,9 @@ void World::Destroy(WorldObject& object, double delaySeconds) {
   _destroyQueue.emplace_back(&object);
 }
 
-void World::Destroy(Component& component) { _componentDestroyQueue.emplace_back(&component); }
+void World::Destroy(Component& component) {
+  _componentDestroyQueue.emplace_back(&component);
+}
 
 void World::DestroyImmediate(WorldObject& object) {
   if (object.IsDestroyed()) return;
@@ -200,7 +202,8 @@ void World::ProcessDestruction() {
     _destroyQueue.clear();
     std::erase_if(_roots, [](WorldObject* o) { return o->IsDestroyed(); });
     for (auto& o : _objects)
-      if (!o->IsDestroyed()) std::erase_if(o->_transform._children, [](WorldObject* c) { return c->IsDestroyed(); });
+      if (!o->IsDestroyed())
+        std::erase_if(o->_transform._children, [](WorldObject* c) { return c->IsDestroyed(); });
     _behavioursDirty = true;
   }
 
@@ -216,14 +219,14 @@ void World::ProcessDestruction() {
 
 WorldObject* World::FindObjectByName(std::string_view name) const {
   for (const auto& o : _objects)
-    if (o->ActiveInHierarchy() && !o->IsDestroyed() && o->Name() == name) return o.get();
+    if (IsFindable(*o, false) && o->Name() == name) return o.get();
   return nullptr;
 }
 
 std::vector<WorldObject*> World::FindObjectsWithTag(std::string_view tag) const {
   std::vector<WorldObject*> out;
   for (const auto& o : _objects)
-    if (o->ActiveInHierarchy() && !o->IsDestroyed() && o->Tag() == tag) out.push_back(o.get());
+    if (IsFindable(*o, false) && o->Tag() == tag) out.push_back(o.get());
   return out;
 }
 

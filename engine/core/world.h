@@ -39,7 +39,8 @@ class World {
   /// Creates the template's object tree at a world position and rotation, under `parent` if given
   /// (keeping that world pose). The new object is named exactly as the template. Created and enabled
   /// hooks run once the whole tree exists.
-  WorldObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation, WorldObject* parent = nullptr);
+  WorldObject& Instantiate(const ObjectTemplate& t, Vec3 position, Quat rotation,
+                           WorldObject* parent = nullptr);
   WorldObject& Instantiate(const ObjectTemplate& t, Vec3 position = {0, 0, 0}) {
     return Instantiate(t, position, Quat(1, 0, 0, 0));
   }
@@ -50,6 +51,11 @@ class World {
   /// Destroys at once, running the hooks. Only for tear-down and tools; game code uses Destroy.
   void DestroyImmediate(WorldObject& object);
 
+  // Lookups by name, tag and type share one rule: they see an object until it is really destroyed,
+  // which is at once for DestroyImmediate and at the end of the frame for Destroy. An object marked
+  // with Destroy is still found for the rest of its frame, as its handles still read it and its hooks
+  // still run; after the end of the frame (or DestroyImmediate) nothing finds it any more.
+
   /// The first active object with exactly this name, in creation order.
   WorldObject* FindObjectByName(std::string_view name) const;
   std::vector<WorldObject*> FindObjectsWithTag(std::string_view tag) const;
@@ -57,19 +63,16 @@ class World {
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : _objects) {
-      if (o->_destroyPending && o->IsDestroyed()) continue;
-      if (!includeInactive && !o->ActiveInHierarchy()) continue;
-      for (T* c : o->GetComponents<T>()) out.push_back(c);
-    }
+    for (const auto& o : _objects)
+      if (IsFindable(*o, includeInactive))
+        for (T* c : o->GetComponents<T>()) out.push_back(c);
     return out;
   }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : _objects) {
-      if (!includeInactive && !o->ActiveInHierarchy()) continue;
-      if (T* c = o->GetComponent<T>()) return c;
-    }
+    for (const auto& o : _objects)
+      if (IsFindable(*o, includeInactive))
+        if (T* c = o->GetComponent<T>()) return c;
     return nullptr;
   }
   /// Top-level objects in scene order.
@@ -143,6 +146,10 @@ class World {
   friend class Component;
   friend class Behaviour;
 
+  /// Not yet destroyed, and active in the hierarchy unless inactive ones are asked for.
+  static bool IsFindable(const WorldObject& object, bool includeInactive) {
+    return !object.IsDestroyed() && (includeInactive || object.ActiveInHierarchy());
+  }
   void AttachComponent(WorldObject& object, Component& component);
   void RefreshActivation(WorldObject& object, bool parentActive);
   void RefreshComponent(Component& component);

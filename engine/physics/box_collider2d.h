@@ -8,7 +8,6 @@ namespace engine {
 class BoxCollider2D : public Collider2D {
  public:
   BoxCollider2D() = default;
-  BoxCollider2D(const BoxCollider2D& other) = default;
 
   Kind ShapeKind() const override { return Kind::Box; }
   Vec2 Size() const { return _size; }

@@ -8,7 +8,6 @@ namespace engine {
 class CircleCollider2D : public Collider2D {
  public:
   CircleCollider2D() = default;
-  CircleCollider2D(const CircleCollider2D& other) = default;
 
   Kind ShapeKind() const override { return Kind::Circle; }
   float Radius() const { return _radius; }

@@ -8,14 +8,9 @@
 
 namespace engine {
 
-Collider2D::Collider2D(const Collider2D& other)
-    : Component(other),
-      _offset(other._offset),
-      _isTrigger(other._isTrigger),
-      _friction(other._friction),
-      _bounciness(other._bounciness) {}
-
-void Collider2D::OnEnabled() { GetWorld().GetSystem<Physics2D>().ColliderEnabled(*this); }
+void Collider2D::OnEnabled() {
+  GetWorld().GetSystem<Physics2D>().ColliderEnabled(*this);
+}
 
 void Collider2D::OnDisabled() {
   if (_physics) _physics->ColliderDisabled(*this);
@@ -54,7 +49,7 @@ Rigidbody2D* Collider2D::AttachedRigidbody() const {
 Bounds2D Collider2D::Bounds() const {
   if (!HasOwner()) return {};
   ShapeBuilder shape;
-  if (!shape.Build(*this, ShapeBuilder::RelativeFrame(*this, nullptr))) {
+  if (shape.Build(*this, ShapeBuilder::RelativeFrame(*this, nullptr)) != ShapeFault::None) {
     const Vec2 p(transform().TransformPoint(Vec3(_offset, 0)));
     return {p, {0, 0}};
   }
@@ -69,7 +64,7 @@ Bounds2D Collider2D::Bounds() const {
 bool Collider2D::OverlapPoint(Vec2 point) const {
   if (!HasOwner()) return false;
   ShapeBuilder shape;
-  if (!shape.Build(*this, ShapeBuilder::RelativeFrame(*this, nullptr))) return false;
+  if (shape.Build(*this, ShapeBuilder::RelativeFrame(*this, nullptr)) != ShapeFault::None) return false;
   return shape.Shape()->TestPoint(b2Transform(b2Vec2(0, 0), b2Rot(0)), b2Vec2(point.x, point.y));
 }
 

@@ -45,7 +45,6 @@ class Collider2D : public Component {
 
  protected:
   Collider2D() = default;
-  Collider2D(const Collider2D& other);
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -81,6 +80,7 @@ class Collider2D : public Component {
   int _pendingIndex = -1;  // position in the physics system's list of fixtures to (re)build
   int _layer = 0;
   ShapeFrame _builtPose;
+  bool _reportedLeftOut = false;  // warned that its shape takes no part; cleared when a shape is built
 };
 
 }  // namespace engine

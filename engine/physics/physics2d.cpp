@@ -9,6 +9,7 @@
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_builder.h"
+#include "engine/physics/static_pair_search.h"
 
 namespace engine {
 
@@ -50,16 +51,29 @@ bool Physics2D::Impl::PassesQuery(const b2Fixture* f, uint32_t layerMask, bool h
   return (layerMask >> LayerOf(f)) & 1u;
 }
 
+void Physics2D::Impl::StepWorld(float dt, int velocityIterations, int positionIterations) {
+  if (staticFixturesUnpaired) TouchDynamicFixtures(world);
+  staticFixturesUnpaired = false;
+  world.Step(dt, velocityIterations, positionIterations);
+  fixturesSinceFlush = 0;
+}
+
 Physics2D::Physics2D(World& world) : _world(world), _impl(std::make_unique<Impl>(*this)) {}
 
 Physics2D::~Physics2D() = default;
 
-Vec2 Physics2D::Gravity() const { return FromB2(_impl->world.GetGravity()); }
-void Physics2D::SetGravity(Vec2 gravity) { _impl->world.SetGravity(ToB2(gravity)); }
+Vec2 Physics2D::Gravity() const {
+  return FromB2(_impl->world.GetGravity());
+}
+void Physics2D::SetGravity(Vec2 gravity) {
+  _impl->world.SetGravity(ToB2(gravity));
+}
 
 // --- layer matrix -------------------------------------------------------------------------------------
 
-static bool ValidLayer(int layer) { return layer >= 0 && layer < LayerTable::kCount; }
+static bool ValidLayer(int layer) {
+  return layer >= 0 && layer < LayerTable::kCount;
+}
 
 void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (!ValidLayer(a) || !ValidLayer(b)) {
@@ -115,6 +129,13 @@ void ApplyMass(b2Body& body, float mass) {
   body.SetMassData(&md);
 }
 
+// What b2Body's constructor asserts on.
+bool Box2DAcceptsBody(const b2BodyDef& def) {
+  return def.position.IsValid() && b2IsValid(def.angle) && def.linearVelocity.IsValid() &&
+         b2IsValid(def.angularVelocity) && b2IsValid(def.gravityScale) && b2IsValid(def.linearDamping) &&
+         def.linearDamping >= 0.0f && b2IsValid(def.angularDamping) && def.angularDamping >= 0.0f;
+}
+
 }  // namespace
 
 // The nearest body with a live physics body on the collider's object or its parents.
@@ -143,6 +164,14 @@ void Physics2D::BodyEnabled(Rigidbody2D& b) {
   def.angularDamping = b._angularDamping;
   def.enabled = b._simulated;
   def.userData.pointer = reinterpret_cast<uintptr_t>(&b);
+  if (!Box2DAcceptsBody(def)) {
+    // Its colliders then count as static geometry, where the same values leave them out as well.
+    log::Warning(
+        "Rigidbody2D of {} has a position, rotation, velocity or damping that is not a finite number; "
+        "it takes no part in the physics",
+        b.Owner().Name());
+    return;
+  }
   b._b2 = _impl->world.CreateBody(&def);
   ++_impl->bodyObjects[&b.Owner()];
   b._physics = this;
@@ -183,12 +212,20 @@ void Physics2D::BodyChanged(Rigidbody2D& b) {
 }
 
 void Physics2D::QueueMove(Rigidbody2D& b) {
-  if (std::find(_impl->movers.begin(), _impl->movers.end(), &b) == _impl->movers.end()) _impl->movers.push_back(&b);
+  if (std::find(_impl->movers.begin(), _impl->movers.end(), &b) == _impl->movers.end())
+    _impl->movers.push_back(&b);
 }
 
 void Physics2D::Teleport(Rigidbody2D& b) {
   const Transform& t = b.transform();
   const float angle = PlanarAngle(t.Rotation());
+  if (!ToB2(Vec2(t.Position())).IsValid() || !std::isfinite(angle)) {
+    log::Warning(
+        "Rigidbody2D of {} was moved to a position or rotation that is not a finite number; it stays "
+        "where it was",
+        b.Owner().Name());
+    return;
+  }
   b._b2->SetTransform(ToB2(Vec2(t.Position())), angle);
   b._b2->SetAwake(true);
   b._writtenAngle = angle;
@@ -251,12 +288,13 @@ void Physics2D::AddFixture(Collider2D& c) {
   c._layer = c.Owner().Layer();
   c._builtPose = ShapeBuilder::RelativeFrame(c, bodyObject);
   ShapeBuilder shape;
-  if (!shape.Build(c, c._builtPose)) {
-    log::Warning("Collider of {} has no area; it takes no part in the physics", c.Owner().Name());
+  if (const ShapeFault fault = shape.Build(c, c._builtPose); fault != ShapeFault::None) {
+    ReportLeftOut(c, fault);
     c._body = body;
     if (body) body->_colliders.push_back(&c);
     return;
   }
+  c._reportedLeftOut = false;
   b2FixtureDef def;
   def.shape = shape.Shape();
   def.density = 1.0f;
@@ -266,7 +304,10 @@ void Physics2D::AddFixture(Collider2D& c) {
   def.filter = LayerFilter(c._layer);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c._fixture = b2->CreateFixture(&def);
-  ++_impl->fixturesSinceFlush;
+  if (b2->GetType() == b2_staticBody && SkipPairSearch(_impl->world, *c._fixture))
+    _impl->staticFixturesUnpaired = true;
+  else
+    ++_impl->fixturesSinceFlush;
   c._body = body;
   if (body) {
     body->_colliders.push_back(&c);
@@ -274,15 +315,26 @@ void Physics2D::AddFixture(Collider2D& c) {
   }
 }
 
+// Once per collider, however often it is rebuilt (a moving object is rebuilt every step).
+void Physics2D::ReportLeftOut(Collider2D& c, ShapeFault fault) {
+  if (c._reportedLeftOut) return;
+  c._reportedLeftOut = true;
+  if (fault == ShapeFault::NonFinite)
+    log::Warning(
+        "Collider of {} has a position, rotation or size that is not a finite number; it takes no part "
+        "in the physics",
+        c.Owner().Name());
+  else
+    log::Warning("Collider of {} has no area; it takes no part in the physics", c.Owner().Name());
+}
+
 void Physics2D::RemoveFixture(Collider2D& c) {
   Rigidbody2D* body = c._body;
   if (c._fixture) {
     // Box2D ends the fixture's contacts right here; the tracker reports the exits after the next step.
     _impl->contacts.KeepUntilDelivered(c);
-    if (_impl->fixturesSinceFlush > kMoveBufferFlushThreshold && !_impl->world.IsLocked()) {
-      _impl->world.Step(0.0f, 0, 0);
-      _impl->fixturesSinceFlush = 0;
-    }
+    if (_impl->fixturesSinceFlush > kMoveBufferFlushThreshold && !_impl->world.IsLocked())
+      _impl->StepWorld(0.0f, 0, 0);
     c._fixture->GetBody()->DestroyFixture(c._fixture);
     c._fixture = nullptr;
   }
@@ -315,7 +367,9 @@ void Physics2D::SyncTransforms() {
     for (Collider2D* c : o->GetComponents<Collider2D>()) {
       if (c->_registryIndex < 0 || c->_pendingIndex >= 0) continue;
       Rigidbody2D* body = ResolveBody(*c);
-      if (body != c->_body || !ShapeBuilder::SameFrame(c->_builtPose, ShapeBuilder::RelativeFrame(*c, body ? &body->Owner() : nullptr))) {
+      if (body != c->_body ||
+          !ShapeBuilder::SameFrame(c->_builtPose,
+                                   ShapeBuilder::RelativeFrame(*c, body ? &body->Owner() : nullptr))) {
         QueueBuild(*c);
       } else if (c->_layer != o->Layer()) {
         c->_layer = o->Layer();
@@ -376,7 +430,8 @@ void Physics2D::WriteBackPoses() {
     const float angle = body->GetAngle();
     Quat rotation = t.Rotation();
     // Turn by what the physics turned, so rotations out of the plane (a mirrored sprite) survive.
-    if (angle != b->_writtenAngle) rotation = glm::angleAxis(angle - b->_writtenAngle, Vec3(0, 0, 1)) * rotation;
+    if (angle != b->_writtenAngle)
+      rotation = glm::angleAxis(angle - b->_writtenAngle, Vec3(0, 0, 1)) * rotation;
     b->_writtenAngle = angle;
     t.SetPoseFromPhysics(Vec3(p.x, p.y, t.Position().z), rotation);
   }
@@ -417,8 +472,7 @@ void Physics2D::FixedStep(double seconds) {
   const auto dt = static_cast<float>(seconds);
   SyncTransforms();
   ApplyMoveTargets(dt);
-  _impl->world.Step(dt, kVelocityIterations, kPositionIterations);
-  _impl->fixturesSinceFlush = 0;
+  _impl->StepWorld(dt, kVelocityIterations, kPositionIterations);
   FinishMoveTargets();
   WriteBackPoses();
   OverlapNonDynamicTriggers();

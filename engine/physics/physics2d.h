@@ -6,9 +6,9 @@
 // moving bodies are written back into their transforms, and then the trigger and collision reports
 // (enter, stay, exit) go to the behaviours on each collider's object and on its body's object. Trigger
 // stays come on every step of an overlap; collision stays only while a body of the pair is awake
-// (bodies at rest are left alone). Nothing of the physics world runs inside a report, so reports may change, move, enable,
-// disable or destroy anything; the changes take effect for casts at once and for contacts at the next
-// step. Units: metres, seconds, degrees.
+// (bodies at rest are left alone). Nothing of the physics world runs inside a report, so reports may change,
+// move, enable, disable or destroy anything; the changes take effect for casts at once and for contacts at
+// the next step. Units: metres, seconds, degrees.
 //
 // Casts see the world as of the last step plus every change made since (pending moves are applied
 // first). Main thread only.
@@ -29,7 +29,9 @@ class b2Shape;
 namespace engine {
 
 class World;
+class WorldObject;
 class Collider2D;
+enum class ShapeFault;
 class Rigidbody2D;
 
 class Physics2D : public WorldSystem {
@@ -50,22 +52,23 @@ class Physics2D : public WorldSystem {
   // --- casts ---------------------------------------------------------------------------------------
   /// The first collider along the ray within `distance` metres, on a layer in `layerMask`. A collider
   /// that contains the origin is hit first (distance 0). Triggers are skipped unless `hitTriggers`.
-  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited, uint32_t layerMask = kAllLayers,
-                       bool hitTriggers = true);
+  RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited,
+                       uint32_t layerMask = kAllLayers, bool hitTriggers = true);
   /// Every collider along the ray, nearest first (those containing the origin at distance 0).
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kUnlimited,
                                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
-  /// RaycastAll along each of `directions` from one origin, with the same hits in the same order, for
-  /// one broad-phase query around the origin and the ray ends (meant for short probes around a point).
-  std::vector<std::vector<RaycastHit2D>> RaycastAllFrom(Vec2 origin, std::span<const Vec2> directions,
-                                                        float distance = kUnlimited,
-                                                        uint32_t layerMask = kAllLayers,
-                                                        bool hitTriggers = true);
+  /// Raycast along each of `directions` from one origin, skipping the colliders on `ignore` (an object
+  /// probing from inside itself), for one or two broad-phase queries in all (meant for short probes around a
+  /// point). A zero direction gives an empty hit.
+  std::vector<RaycastHit2D> RaycastFrom(Vec2 origin, std::span<const Vec2> directions,
+                                        float distance = kUnlimited, uint32_t layerMask = kAllLayers,
+                                        bool hitTriggers = true, const WorldObject* ignore = nullptr);
   /// The first collider on the segment from `from` to `to`.
   RaycastHit2D Linecast(Vec2 from, Vec2 to, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
   /// A collider that contains the point, or nullptr.
   Collider2D* OverlapPoint(Vec2 point, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
-  std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+  std::vector<Collider2D*> OverlapPointAll(Vec2 point, uint32_t layerMask = kAllLayers,
+                                           bool hitTriggers = true);
   /// Colliders overlapping the box of `size` centred at `center`, turned by `angleDegrees`.
   std::vector<Collider2D*> OverlapBox(Vec2 center, Vec2 size, float angleDegrees = 0,
                                       uint32_t layerMask = kAllLayers, bool hitTriggers = true);
@@ -109,6 +112,7 @@ class Physics2D : public WorldSystem {
   Rigidbody2D* ResolveBody(const Collider2D& c) const;
   void Teleport(Rigidbody2D& b);
   void AddFixture(Collider2D& c);
+  void ReportLeftOut(Collider2D& c, ShapeFault fault);
   void RemoveFixture(Collider2D& c);
   void QueueBuild(Collider2D& c);
   void UnqueueBuild(Collider2D& c);

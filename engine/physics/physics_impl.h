@@ -16,8 +16,12 @@ namespace engine {
 class Transform;
 class WorldObject;
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+inline b2Vec2 ToB2(Vec2 v) {
+  return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+  return {v.x, v.y};
+}
 /// The 2D angle (radians) of a rotation: where it turns the x axis, seen in the xy plane.
 float PlanarAngle(const Quat& q);
 
@@ -51,6 +55,8 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
 
   bool LayersCollide(int a, int b) const { return (layerMasks[static_cast<size_t>(a)] >> b) & 1u; }
   bool PassesQuery(const b2Fixture* f, uint32_t layerMask, bool hitTriggers) const;
+  /// Steps the Box2D world; every step goes through here, so new static fixtures meet the dynamic bodies.
+  void StepWorld(float dt, int velocityIterations, int positionIterations);
 
   Physics2D& owner;
   b2World world;
@@ -71,6 +77,9 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
   // that buffer, so a mass removal before the next step (a level torn down right after loading) first
   // empties it with a zero-length step: collision detection only, no motion.
   int fixturesSinceFlush = 0;
+  // Static fixtures made since the last step that were kept out of Box2D's pair search
+  // (static_pair_search.h): the dynamic bodies' fixtures go into the next one in their place.
+  bool staticFixturesUnpaired = false;
   struct MoverState {
     Rigidbody2D* body;
     b2Vec2 velocity;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/physics_impl.h"
@@ -62,6 +63,8 @@ struct RayQuery : b2RayCastCallback {
       hits.push_back({f, point, normal, fraction});
       return 1.0f;
     }
+    // Of equally near hits the first found stays, as in RaycastAll's order.
+    if (!hits.empty() && !(fraction < hits.front().fraction)) return hits.front().fraction;
     hits.assign(1, {f, point, normal, fraction});
     return fraction;
   }
@@ -75,8 +78,10 @@ b2AABB PointBox(b2Vec2 p) {
 }
 
 // The fixtures that contain `point` and pass the mask, in tree order (only the first when `firstOnly`).
+// A point that is not finite is in none (Box2D's box tests would let it overlap every fixture).
 std::vector<b2Fixture*> FixturesAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t mask, bool hitTriggers,
                                    bool firstOnly) {
+  if (!point.IsValid()) return {};
   PointQuery q;
   q.impl = &impl;
   q.point = point;
@@ -85,6 +90,40 @@ std::vector<b2Fixture*> FixturesAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t
   q.firstOnly = firstOnly;
   impl.world.QueryAABB(&q, PointBox(point));
   return std::move(q.found);
+}
+
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+bool OnObject(const b2Fixture* f, const WorldObject* object) {
+  return object && &ColliderOf(f)->Owner() == object;
+}
+
+// The first fixture in tree order that contains `point`, passes the mask and is not on `ignore`.
+b2Fixture* FirstFixtureAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t mask, bool hitTriggers,
+                          const WorldObject* ignore) {
+  struct Query : b2QueryCallback {
+    const Physics2D::Impl* impl;
+    b2Vec2 point;
+    uint32_t mask;
+    bool hitTriggers;
+    const WorldObject* ignore;
+    b2Fixture* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      if (!impl->PassesQuery(f, mask, hitTriggers) || OnObject(f, ignore) || !f->TestPoint(point))
+        return true;
+      found = f;
+      return false;
+    }
+  } q;
+  q.impl = &impl;
+  q.point = point;
+  q.mask = mask;
+  q.hitTriggers = hitTriggers;
+  q.ignore = ignore;
+  impl.world.QueryAABB(&q, PointBox(point));
+  return q.found;
 }
 
 RaycastHit2D MakeHit(b2Fixture* f, Vec2 point, Vec2 normal, float distance, float length) {
@@ -119,7 +158,8 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   SyncTransforms();
   std::vector<RaycastHit2D> out;
   const float dirLength = glm::length(direction);
-  if (!(dirLength > 0) || !(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return out;
+  if (!(dirLength > 0) || !(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+    return out;
   const Vec2 dir = direction / dirLength;
   const float length = std::min(distance, kMaxCastLength);
 
@@ -142,15 +182,16 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
 }
 
 // Every leaf a tree ray cast or point query visits lies inside the box around the origin and all ray
-// ends, and the tree hands leaves to any query in the same depth-first order. So one box query, with
-// each ray then tested against the fixtures it found, gives every ray the hits (and order) RaycastAll
-// gives it, for one walk of the tree instead of two per ray.
-std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin,
-                                                                 std::span<const Vec2> directions,
-                                                                 float distance, uint32_t layerMask,
-                                                                 bool hitTriggers) {
+// ends, and the tree hands leaves to any query in the same depth-first order. So a point query for what
+// contains the origin, and failing that one box query with each ray then tested against the fixtures it
+// found, give every ray the hit (and, among equally near ones, the same one) Raycast gives it, for one or
+// two walks of the tree instead of two per ray. A collider containing the origin ends the search at once,
+// which keeps a pile of blocks at one spot from costing each block a pass over the whole pile.
+std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Vec2> directions,
+                                                 float distance, uint32_t layerMask, bool hitTriggers,
+                                                 const WorldObject* ignore) {
   SyncTransforms();
-  std::vector<std::vector<RaycastHit2D>> out(directions.size());
+  std::vector<RaycastHit2D> out(directions.size());
   if (!(distance >= 0) || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return out;
   const float length = std::min(distance, kMaxCastLength);
   const b2Vec2 p1 = ToB2(origin);
@@ -167,60 +208,66 @@ std::vector<std::vector<RaycastHit2D>> Physics2D::RaycastAllFrom(Vec2 origin,
     box.lowerBound = b2Min(box.lowerBound, p2);
     box.upperBound = b2Max(box.upperBound, p2);
   }
+
+  if (b2Fixture* inside = FirstFixtureAt(*_impl, p1, layerMask, hitTriggers, ignore)) {
+    for (size_t i = 0; i < directions.size(); ++i)
+      if (units[i] != Vec2(0, 0)) out[i] = MakeHit(inside, origin, -units[i], 0, length);
+    return out;
+  }
+  if (length <= 0) return out;
+
   struct Candidates : b2QueryCallback {
     const Physics2D::Impl* impl;
     uint32_t mask;
     bool hitTriggers;
+    const WorldObject* ignore;
     std::vector<b2Fixture*> found;
     bool ReportFixture(b2Fixture* f) override {
-      if (impl->PassesQuery(f, mask, hitTriggers)) found.push_back(f);
+      if (impl->PassesQuery(f, mask, hitTriggers) && !OnObject(f, ignore)) found.push_back(f);
       return true;
     }
   } near;
   near.impl = _impl.get();
   near.mask = layerMask;
   near.hitTriggers = hitTriggers;
+  near.ignore = ignore;
   near.found.reserve(16);  // room for a block's neighbourhood, so a usual probe does not regrow it
   _impl->world.QueryAABB(&near, box);
 
-  std::vector<bool> inside(near.found.size());
-  for (size_t k = 0; k < near.found.size(); ++k) inside[k] = near.found[k]->TestPoint(p1);
   for (size_t i = 0; i < directions.size(); ++i) {
-    const Vec2 dir = units[i];
-    if (dir == Vec2(0, 0)) continue;
-    std::vector<RaycastHit2D>& hits = out[i];
-    hits.reserve(near.found.size());
-    for (size_t k = 0; k < near.found.size(); ++k)
-      if (inside[k]) hits.push_back(MakeHit(near.found[k], origin, -dir, 0, length));
-    if (length <= 0) continue;
+    if (units[i] == Vec2(0, 0)) continue;
     b2RayCastInput input;
     input.p1 = p1;
-    input.p2 = ToB2(origin + dir * length);
+    input.p2 = ToB2(origin + units[i] * length);
     input.maxFraction = 1.0f;
     b2AABB segment;
     segment.lowerBound = b2Min(input.p1, input.p2);
     segment.upperBound = b2Max(input.p1, input.p2);
-    for (size_t k = 0; k < near.found.size(); ++k) {
+    b2Fixture* nearest = nullptr;
+    b2RayCastOutput nearestHit{b2Vec2(0, 0), 1.0f};
+    for (b2Fixture* f : near.found) {
       // Most fixtures near the origin lie beside any one ray: their boxes say so before the exact test.
-      if (inside[k] || !b2TestOverlap(segment, near.found[k]->GetAABB(0))) continue;
+      if (!b2TestOverlap(segment, f->GetAABB(0))) continue;
       b2RayCastOutput hit;
-      if (!near.found[k]->RayCast(&hit, input, 0)) continue;
-      const b2Vec2 point = (1.0f - hit.fraction) * input.p1 + hit.fraction * input.p2;
-      hits.push_back(
-          MakeHit(near.found[k], FromB2(point), FromB2(hit.normal), hit.fraction * length, length));
+      if (!f->RayCast(&hit, input, 0) || (nearest && !(hit.fraction < nearestHit.fraction))) continue;
+      nearest = f;
+      nearestHit = hit;
     }
-    SortNearestFirst(hits);
+    if (!nearest) continue;
+    const b2Vec2 point = (1.0f - nearestHit.fraction) * input.p1 + nearestHit.fraction * input.p2;
+    out[i] = MakeHit(nearest, FromB2(point), FromB2(nearestHit.normal), nearestHit.fraction * length, length);
   }
   return out;
 }
 
-RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, bool hitTriggers) {
+RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                bool hitTriggers) {
   std::vector<RaycastHit2D> hits = CastRay(origin, direction, distance, layerMask, hitTriggers, false);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
-std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
-                                                bool hitTriggers) {
+std::vector<RaycastHit2D> Physics2D::RaycastAll(Vec2 origin, Vec2 direction, float distance,
+                                                uint32_t layerMask, bool hitTriggers) {
   return CastRay(origin, direction, distance, layerMask, hitTriggers, true);
 }
 
@@ -270,14 +317,15 @@ std::vector<Collider2D*> Physics2D::OverlapShape(const b2Shape& shape, uint32_t 
 std::vector<Collider2D*> Physics2D::OverlapBox(Vec2 center, Vec2 size, float angleDegrees, uint32_t layerMask,
                                                bool hitTriggers) {
   const Vec2 h = glm::abs(size) * 0.5f;
-  if (!(h.x > 0) || !(h.y > 0)) return {};
+  if (!(h.x > 0) || !(h.y > 0) || !Finite(h) || !Finite(center) || !std::isfinite(angleDegrees)) return {};
   b2PolygonShape box;
   box.SetAsBox(h.x, h.y, ToB2(center), angleDegrees * kDegToRad);
   return OverlapShape(box, layerMask, hitTriggers);
 }
 
-std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, bool hitTriggers) {
-  if (!(radius > 0)) return {};
+std::vector<Collider2D*> Physics2D::OverlapCircle(Vec2 center, float radius, uint32_t layerMask,
+                                                  bool hitTriggers) {
+  if (!(radius > 0) || !std::isfinite(radius) || !Finite(center)) return {};
   b2CircleShape circle;
   circle.m_p = ToB2(center);
   circle.m_radius = radius;

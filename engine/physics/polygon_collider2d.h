@@ -13,7 +13,6 @@ class PolygonCollider2D : public Collider2D {
   static constexpr int kMaxPoints = 8;
 
   PolygonCollider2D() = default;
-  PolygonCollider2D(const PolygonCollider2D& other) = default;
 
   Kind ShapeKind() const override { return Kind::Polygon; }
   const std::vector<Vec2>& Points() const { return _points; }

@@ -10,18 +10,6 @@
 
 namespace engine {
 
-Rigidbody2D::Rigidbody2D(const Rigidbody2D& other)
-    : Component(other),
-      _bodyType(other._bodyType),
-      _simulated(other._simulated),
-      _gravityScale(other._gravityScale),
-      _freezeRotation(other._freezeRotation),
-      _mass(other._mass),
-      _linearDamping(other._linearDamping),
-      _angularDamping(other._angularDamping),
-      _velocity(other._velocity),
-      _angularVelocity(other._angularVelocity) {}
-
 void Rigidbody2D::OnEnabled() { GetWorld().GetSystem<Physics2D>().BodyEnabled(*this); }
 
 void Rigidbody2D::OnDisabled() {

@@ -24,7 +24,6 @@ enum class ForceMode2D { Force, Impulse };
 class Rigidbody2D : public Component {
  public:
   Rigidbody2D() = default;
-  Rigidbody2D(const Rigidbody2D& other);
 
   RigidbodyType2D BodyType() const { return _bodyType; }
   void SetBodyType(RigidbodyType2D type);

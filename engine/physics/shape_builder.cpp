@@ -14,11 +14,13 @@ namespace engine {
 
 namespace {
 
-// Corners closer than this are one corner to Box2D, and shapes smaller than kMinArea are left out.
+// Corners closer than this are merged into one, and boxes thinner than this go to the general path (where
+// the merging leaves them too few corners), so no shape is thinner than Box2D's polygon skin.
 constexpr float kWeld = 2.0f * b2_linearSlop;
-constexpr float kMinArea = 1e-5f;
 
-float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Convex hull, counter-clockwise, with points closer than Box2D's weld distance merged, so that
 // b2PolygonShape::Set never meets the degenerate input it asserts on.
@@ -42,18 +44,17 @@ std::vector<Vec2> ConvexHull(std::vector<Vec2> pts) {
   return welded;
 }
 
-float Area(const std::vector<Vec2>& poly) {
-  float a = 0;
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const Vec2 p = poly[i], q = poly[(i + 1) % poly.size()];
-    a += p.x * q.y - q.x * p.y;
-  }
-  return 0.5f * a;
+bool Finite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f; }
+bool Near(Vec2 a, Vec2 b) {
+  return std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) < 1e-5f;
+}
 
-Vec2 Map(const ShapeBuilder::Frame& f, Vec2 local) { return f.origin + local.x * f.ex + local.y * f.ey; }
+Vec2 Map(const ShapeBuilder::Frame& f, Vec2 local) {
+  return f.origin + local.x * f.ex + local.y * f.ey;
+}
 
 }  // namespace
 
@@ -86,28 +87,41 @@ bool ShapeBuilder::SameFrame(const Frame& a, const Frame& b) {
   return Near(a.origin, b.origin) && Near(a.ex, b.ex) && Near(a.ey, b.ey);
 }
 
-bool ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
+// Every shape passes ShapeFaultOf last, whichever way it was made, so nothing Box2D would refuse reaches it.
+ShapeFault ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
   _shape = nullptr;
-  if (c.ShapeKind() == Collider2D::Kind::Circle) {
-    const auto& circle = static_cast<const CircleCollider2D&>(c);
-    const float scale = std::max(glm::length(frame.ex), glm::length(frame.ey));
-    _circle.m_p = ToB2(Map(frame, c.Offset()));
-    _circle.m_radius = circle.Radius() * scale;
-    if (_circle.m_radius < b2_linearSlop) return false;
-    _shape = &_circle;
-    return true;
-  }
-  if (c.ShapeKind() == Collider2D::Kind::Box && BuildRectangle(c, frame)) return true;
+  ShapeFault fault = ShapeFault::None;
+  if (c.ShapeKind() == Collider2D::Kind::Circle)
+    BuildCircle(c, frame);
+  else if (c.ShapeKind() != Collider2D::Kind::Box || !BuildRectangle(c, frame))
+    fault = BuildPolygon(c, frame);
+  if (fault == ShapeFault::None) fault = ShapeFaultOf(*_shape);
+  if (fault != ShapeFault::None) _shape = nullptr;
+  return fault;
+}
+
+void ShapeBuilder::BuildCircle(const Collider2D& c, const Frame& frame) {
+  const auto& circle = static_cast<const CircleCollider2D&>(c);
+  const float scale = std::max(glm::length(frame.ex), glm::length(frame.ey));
+  _circle.m_p = ToB2(Map(frame, c.Offset()));
+  _circle.m_radius = circle.Radius() * scale;
+  _shape = &_circle;
+}
+
+// b2PolygonShape::Set asserts on points it cannot make a polygon of, so they are judged first.
+ShapeFault ShapeBuilder::BuildPolygon(const Collider2D& c, const Frame& frame) {
   std::vector<Vec2> pts;
   for (Vec2 p : c.LocalOutline()) pts.push_back(Map(frame, p + c.Offset()));
+  if (!std::all_of(pts.begin(), pts.end(), Finite)) return ShapeFault::NonFinite;  // no order to sort by
   std::vector<Vec2> hull = ConvexHull(std::move(pts));
   if (hull.size() > static_cast<size_t>(b2_maxPolygonVertices)) hull.resize(b2_maxPolygonVertices);
-  if (hull.size() < 3 || Area(hull) < kMinArea) return false;
   b2Vec2 v[b2_maxPolygonVertices];
   for (size_t i = 0; i < hull.size(); ++i) v[i] = ToB2(hull[i]);
-  _polygon.Set(v, static_cast<int32>(hull.size()));
+  const auto count = static_cast<int32>(hull.size());
+  if (const ShapeFault fault = PolygonFault(v, count); fault != ShapeFault::None) return fault;
+  _polygon.Set(v, count);
   _shape = &_polygon;
-  return true;
+  return ShapeFault::None;
 }
 
 // Nearly every collider is a box its frame keeps rectangular (no shear): Box2D sets that up directly,
@@ -118,7 +132,7 @@ bool ShapeBuilder::BuildRectangle(const Collider2D& c, const Frame& frame) {
   if (!(scaleX > 0) || !(scaleY > 0) || std::abs(glm::dot(frame.ex, frame.ey)) > 1e-6f * scaleX * scaleY)
     return false;
   const Vec2 size = glm::abs(static_cast<const BoxCollider2D&>(c).Size()) * Vec2(scaleX, scaleY);
-  if (!(size.x >= kWeld) || !(size.y >= kWeld) || size.x * size.y < kMinArea) return false;
+  if (!(size.x >= kWeld) || !(size.y >= kWeld)) return false;
   _polygon.SetAsBox(0.5f * size.x, 0.5f * size.y, ToB2(Map(frame, c.Offset())),
                     std::atan2(frame.ex.y, frame.ex.x));
   _shape = &_polygon;

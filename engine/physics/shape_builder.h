@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/collider2d.h"
+#include "engine/physics/shape_validity.h"
 
 namespace engine {
 
@@ -18,12 +19,15 @@ class ShapeBuilder {
   static Frame RelativeFrame(const Collider2D& c, const WorldObject* bodyObject);
   static bool SameFrame(const Frame& a, const Frame& b);
 
-  /// Builds the shape; false when it would have no area (nothing to add to the physics).
-  bool Build(const Collider2D& c, const Frame& frame);
+  /// Builds the shape, or says why Box2D would refuse it (ShapeFaultOf); then Shape() is null and there is
+  /// nothing to add to the physics.
+  ShapeFault Build(const Collider2D& c, const Frame& frame);
   const b2Shape* Shape() const { return _shape; }
 
  private:
+  void BuildCircle(const Collider2D& circle, const Frame& frame);
   bool BuildRectangle(const Collider2D& box, const Frame& frame);
+  ShapeFault BuildPolygon(const Collider2D& c, const Frame& frame);
 
   b2PolygonShape _polygon;
   b2CircleShape _circle;

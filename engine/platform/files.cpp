@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -20,6 +22,41 @@ std::atomic<unsigned> gTempCounter{0};
 
 std::string ErrnoText(int code) {
   return std::error_code(code, std::generic_category()).message();
+}
+
+std::string FileTypeName(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISREG(mode)) return "a regular file";
+  return "a special file";
+}
+
+std::string NotRegularReason(mode_t mode) {
+  return "it is " + FileTypeName(mode) + ", not a regular file";
+}
+
+std::string NotFolderReason(mode_t mode) {
+  return "it is " + FileTypeName(mode) + ", not a folder";
+}
+
+/// "64 MiB", "1.5 KiB", "12 bytes".
+std::string FormatByteCount(std::uint64_t bytes) {
+  static constexpr const char* kUnits[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+  double value = static_cast<double>(bytes);
+  size_t unit = 0;
+  while (value >= 1024 && unit + 1 < std::size(kUnits)) {
+    value /= 1024;
+    ++unit;
+  }
+  return unit == 0 ? fmt::format("{} bytes", bytes) : fmt::format("{:.4g} {}", value, kUnits[unit]);
+}
+
+std::string TooLargeReason(std::uint64_t size, std::uint64_t maxBytes) {
+  return fmt::format("it is {} ({} bytes), above the limit of {}", FormatByteCount(size), size,
+                     FormatByteCount(maxBytes));
 }
 
 /// Closes the descriptor on every early return.
@@ -122,39 +159,90 @@ FileResult WriteFileAtomic(const std::filesystem::path& target, std::string_view
   return FileResult::Success();
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (!fd.Valid()) return std::nullopt;
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                    std::string& error) {
+  // The type is checked before opening, so a FIFO or a device is never opened for a read; O_NONBLOCK
+  // and the second check on the open descriptor cover a file swapped for one in between.
   struct stat info {};
-  if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::stat(path.c_str(), &info) != 0) {
+    error = ErrnoText(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = NotRegularReason(info.st_mode);
+    return std::nullopt;
+  }
+  FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (!fd.Valid()) {
+    error = ErrnoText(errno);
+    return std::nullopt;
+  }
+  if (::fstat(fd.Get(), &info) != 0) {
+    error = ErrnoText(errno);
+    return std::nullopt;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    error = NotRegularReason(info.st_mode);
+    return std::nullopt;
+  }
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+    error = TooLargeReason(static_cast<std::uint64_t>(info.st_size), maxBytes);
+    return std::nullopt;
+  }
 
+  // No reserve of st_size: the limit alone bounds the memory, also for a file that grows while read.
   std::string content;
-  content.reserve(static_cast<size_t>(info.st_size));
   char buffer[64 * 1024];
   for (;;) {
     ssize_t got = ::read(fd.Get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
+      error = ErrnoText(errno);
       return std::nullopt;
     }
     if (got == 0) break;
+    if (static_cast<std::uint64_t>(got) > maxBytes - content.size()) {
+      error = TooLargeReason(content.size() + static_cast<std::uint64_t>(got), maxBytes);
+      return std::nullopt;
+    }
     content.append(buffer, static_cast<size_t>(got));
   }
   return content;
 }
 
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::string ignored;
+  return ReadFile(path, std::numeric_limits<std::string::size_type>::max() / 2, ignored);
+}
+
 std::vector<DirectoryEntry> ListDirectory(const std::filesystem::path& folder) {
+  std::string ignored;
+  return ListDirectory(folder, ignored);
+}
+
+std::vector<DirectoryEntry> ListDirectory(const std::filesystem::path& folder, std::string& error) {
+  error.clear();
   std::vector<DirectoryEntry> entries;
-  std::error_code error;
-  std::filesystem::directory_iterator it(folder, error);
-  if (error) return entries;
-  for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
-    if (error) break;
+  struct stat info {};
+  if (::stat(folder.c_str(), &info) != 0) {
+    error = errno != ENOENT                                                ? ErrnoText(errno)
+            : ::lstat(folder.c_str(), &info) == 0 && S_ISLNK(info.st_mode) ? "it is a broken symbolic link"
+                                                                           : "it does not exist";
+    return entries;
+  }
+  if (!S_ISDIR(info.st_mode)) {
+    error = NotFolderReason(info.st_mode);
+    return entries;
+  }
+  std::error_code listError;
+  std::filesystem::directory_iterator it(folder, listError);
+  for (; !listError && it != std::filesystem::directory_iterator(); it.increment(listError)) {
     const std::filesystem::path name = it->path().filename();
     std::error_code typeError;
     entries.push_back(
         {name.string(), name.stem().string(), name.extension().string(), it->is_directory(typeError)});
   }
+  if (listError) error = listError.message();
   // std::string compares as unsigned bytes (char_traits<char>), which is the documented order.
   std::sort(entries.begin(), entries.end(),
             [](const DirectoryEntry& a, const DirectoryEntry& b) { return a.name < b.name; });

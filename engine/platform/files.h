@@ -2,6 +2,7 @@
 // Whole-file reads and writes. Every write goes through WriteFileAtomic, so a crash or a full disk
 // leaves either the old file or the new one on disk, never a torn mix.
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -26,7 +27,13 @@ struct FileResult {
 /// target keeps its permission bits. On failure the target is untouched and the temp file removed.
 FileResult WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
 
-/// The whole content of a regular file; nullopt when it is missing, not a regular file or unreadable.
+/// The whole content of a regular file of at most `maxBytes` bytes. Anything else gives nothing and sets
+/// `error` to the reason, without the path ("it is a FIFO, not a regular file", "it is 2 TiB, above the
+/// limit of 64 MiB", "Permission denied"). Never blocks: a FIFO or a device is refused before any read.
+/// The content is read in chunks, so a file that claims a huge size costs no memory up front.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::uint64_t maxBytes,
+                                    std::string& error);
+/// The same without a size limit and without the reason.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 struct DirectoryEntry {
@@ -40,6 +47,9 @@ struct DirectoryEntry {
 /// point, upper case before lower case), so every platform lists the same order. A missing or
 /// unreadable folder gives an empty list.
 std::vector<DirectoryEntry> ListDirectory(const std::filesystem::path& folder);
+/// The same, and why a folder cannot be listed: empty `error` when it could, else the reason without the
+/// path ("it does not exist", "it is a regular file, not a folder", "Too many levels of symbolic links").
+std::vector<DirectoryEntry> ListDirectory(const std::filesystem::path& folder, std::string& error);
 
 /// Copies `from` to `to` through WriteFileAtomic, so a half-done copy never replaces a good file.
 /// Fails, leaving `to` alone, when `to` exists and `overwrite` is false.

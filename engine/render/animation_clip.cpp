@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/field_codec.h"
+
 namespace engine {
 namespace {
 

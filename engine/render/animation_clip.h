@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/field_codec.h"
+#include "engine/core/field_codec_fwd.h"
 #include "engine/render/sprite.h"
 
 namespace engine {

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/field_codec.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -158,7 +160,8 @@ void Animator::Evaluate(double deltaSeconds) {
   if (state.sprites.empty()) return;
   const size_t count = state.sprites.size();
   // Frame times are floats and elapsed time a double sum: the tolerance keeps 0.1 s on frame 1, not 0.
-  size_t frame = static_cast<size_t>(std::floor(_stateTime / state.frameTime + 1e-6));
+  // A zero frame time gives infinity: no frame index, so the first frame.
+  size_t frame = CheckedTruncate<size_t>(_stateTime / state.frameTime + 1e-6).value_or(0);
   frame = state.loop ? frame % count : std::min(frame, count - 1);
   if (static_cast<int>(frame) == _shownFrame) return;
   _shownFrame = static_cast<int>(frame);

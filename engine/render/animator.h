@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/field_codec.h"
+#include "engine/core/field_codec_fwd.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
 
@@ -66,9 +66,6 @@ class Animator : public Behaviour {
   std::vector<AnimatorState> states;
   /// Advance with unscaled time (animations that play while the game is paused).
   bool unscaledTime = false;
-
-  Animator() = default;
-  Animator(const Animator&) = default;
 
   bool HasParameter(std::string_view name) const;
   /// Setting an undeclared parameter, or one of the other kind, is ignored with a warning.

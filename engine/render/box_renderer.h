@@ -9,7 +9,6 @@ namespace engine {
 class BoxRenderer : public Renderer {
  public:
   BoxRenderer() = default;
-  BoxRenderer(const BoxRenderer&) = default;
 
   void Render(RenderContext& context) const override;
 };

@@ -17,7 +17,6 @@ class Camera : public Component {
   Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
 
   Camera() = default;
-  Camera(const Camera&) = default;
 
   /// The world's main camera, the one the render system draws with: the first enabled camera (in the order
   /// they became enabled) on an object tagged "MainCamera", else the first enabled camera, else nullptr.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -50,12 +51,6 @@ void Sample(const AnimationTrack& track, float time, float (&out)[4]) {
 
 }  // namespace
 
-ClipPlayer::ClipPlayer(const ClipPlayer& other)
-    : Behaviour(other),
-      clips(other.clips),
-      defaultClip(other.defaultClip),
-      unscaledTime(other.unscaledTime) {}
-
 const AnimationClip* ClipPlayer::FindClip(std::string_view name) const {
   for (const AnimationClip& c : clips)
     if (c.name == name) return &c;
@@ -100,8 +95,9 @@ void ClipPlayer::Advance(double deltaSeconds) {
 void ClipPlayer::Apply(const AnimationClip& clip, float time) {
   if (!clip.sprites.empty()) {
     const size_t count = clip.sprites.size();
-    const size_t frame =
-        std::min(static_cast<size_t>(std::max(0.f, time) / clip.frameTime + 1e-5f), count - 1);
+    // Past the range of an index (a zero frame time) is past the last frame.
+    const size_t frame = std::min(
+        CheckedTruncate<size_t>(std::max(0.f, time) / clip.frameTime + 1e-5f).value_or(count - 1), count - 1);
     if (auto* r = Owner().GetComponent<SpriteRenderer>()) r->SetSprite(clip.sprites[frame]);
   }
   for (const AnimationTrack& track : clip.tracks) {

@@ -18,9 +18,6 @@ class ClipPlayer : public Behaviour {
   std::string defaultClip;
   bool unscaledTime = false;
 
-  ClipPlayer() = default;
-  ClipPlayer(const ClipPlayer& other);
-
   /// Plays the clip from its start, stopping the others. False (logged) when there is no such clip.
   bool Play(std::string_view name);
   void Stop();

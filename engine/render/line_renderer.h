@@ -20,7 +20,6 @@ class LineRenderer : public Renderer {
   bool useWorldSpace = true;
 
   LineRenderer() = default;
-  LineRenderer(const LineRenderer&) = default;
 
   /// `index` 0 is the start point, 1 the end point; other indices are ignored (logged).
   void SetPosition(int index, Vec3 point);

@@ -1,5 +1,7 @@
 #include "engine/render/material.h"
 
+#include "engine/core/field_codec.h"
+
 namespace engine {
 
 std::shared_ptr<Material> Material::Translucent(Color color) {

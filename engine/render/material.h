@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/field_codec.h"
+#include "engine/core/field_codec_fwd.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 

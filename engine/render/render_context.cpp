@@ -56,8 +56,9 @@ void RenderContext::DrawWorldQuad(const Vec2 (&worldCorners)[4], const std::shar
 
   const float tx = std::clamp(std::abs(tiling.x), 1.f / kMaxTilesPerAxis, kMaxTilesPerAxis);
   const float ty = std::clamp(std::abs(tiling.y), 1.f / kMaxTilesPerAxis, kMaxTilesPerAxis);
-  const int nx = static_cast<int>(std::ceil(tx - 1e-4f));
-  const int ny = static_cast<int>(std::ceil(ty - 1e-4f));
+  // The clamp lets NaN through; such a tiling draws one tile.
+  const int nx = CheckedTruncate(std::ceil(tx - 1e-4f)).value_or(1);
+  const int ny = CheckedTruncate(std::ceil(ty - 1e-4f)).value_or(1);
   auto at = [&](float s, float t) { return Lerp(Lerp(px[0], px[1], s), Lerp(px[3], px[2], s), t); };
   for (int j = 0; j < ny; ++j) {
     const float t0 = static_cast<float>(j) / ty, t1 = std::min(static_cast<float>(j + 1) / ty, 1.f);

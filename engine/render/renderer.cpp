@@ -5,12 +5,6 @@
 
 namespace engine {
 
-Renderer::Renderer(const Renderer& other)
-    : Component(other),
-      sortingLayer(other.sortingLayer),
-      sortingOrder(other.sortingOrder),
-      _material(other._material) {}
-
 Material& Renderer::GetMaterial() {
   if (!_ownsMaterial) {
     _material = _material ? std::make_shared<Material>(*_material) : std::make_shared<Material>();

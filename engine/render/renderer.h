@@ -33,8 +33,6 @@ class Renderer : public Component {
 
  protected:
   Renderer() = default;
-  /// Copies configuration: the copy shares the original's material (a template's instances share theirs).
-  Renderer(const Renderer& other);
 
   void OnEnabled() override;
   void OnDisabled() override;

@@ -6,9 +6,11 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/log.h"
+#include "engine/render/texture_source.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,20 @@ Uint8 ToByte(float v) {
 }
 SDL_Color ToSdl(Color c) {
   return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+struct PixelEdges {
+  int x0, x1, y0, y1;
+};
+
+// Each edge rounded to a whole pixel on its own. Nothing for NaN or an edge beyond 2^30 pixels, which no
+// screen shows: converting such a value would be undefined, and the edges' differences must fit an int.
+std::optional<PixelEdges> RoundEdges(float left, float right, float top, float bottom) {
+  constexpr float kLimit = 1 << 30;
+  for (float edge : {left, right, top, bottom})
+    if (!(std::abs(edge) <= kLimit)) return std::nullopt;
+  auto round = [](float edge) { return static_cast<int>(std::lround(edge)); };
+  return PixelEdges{round(left), round(right), round(top), round(bottom)};
 }
 
 // A texture made from an image, with copies of it already scaled (and mirrored) to the pixel sizes it is
@@ -36,12 +52,13 @@ struct Texture {
   }
   void Destroy() {
     DestroyScaled();
-    SDL_DestroyTexture(texture);
+    if (texture) SDL_DestroyTexture(texture);
   }
 };
 
-// Textures are made once per image and kept while the image lives. Each entry holds a weak reference, so
-// an image freed and another allocated at the same address is noticed and gets its own texture.
+// Textures are made once per image and kept while the image lives. Each entry remembers its source (a weak
+// reference and the size), so an image freed and another allocated at the same address is noticed and gets
+// its own texture.
 class TextureCache {
  public:
   static constexpr size_t kMaxScaledPerTexture = 32;
@@ -54,16 +71,19 @@ class TextureCache {
     _entries.clear();
   }
 
+  /// The texture of `image`, made on first use; nullptr when it cannot be made. A failure is kept (and
+  /// logged once) until the image changes.
   Texture* Get(const std::shared_ptr<const Image>& image) {
+    if (image->Empty()) return nullptr;
     auto it = _entries.find(image.get());
     if (it != _entries.end()) {
-      if (!it->second.owner.expired()) return &it->second.texture;
+      if (it->second.source.Matches(*image))
+        return it->second.texture.texture ? &it->second.texture : nullptr;
       it->second.texture.Destroy();
       _entries.erase(it);
     }
-    Texture texture = Make(*image);
-    if (!texture.texture) return nullptr;
-    return &_entries.emplace(image.get(), Entry{image, std::move(texture)}).first->second.texture;
+    Entry& entry = _entries.emplace(image.get(), Entry{TextureSource(image), Make(*image)}).first->second;
+    return entry.texture.texture ? &entry.texture : nullptr;
   }
 
   /// The source rectangle of `texture` scaled to w × h and mirrored as asked, made on first use; nullptr
@@ -93,7 +113,7 @@ class TextureCache {
   /// Drops textures of images nobody holds any more.
   void Prune() {
     for (auto it = _entries.begin(); it != _entries.end();) {
-      if (it->second.owner.expired()) {
+      if (it->second.source.Expired()) {
         it->second.texture.Destroy();
         it = _entries.erase(it);
       } else {
@@ -104,14 +124,17 @@ class TextureCache {
 
  private:
   struct Entry {
-    std::weak_ptr<const Image> owner;
-    Texture texture;
+    TextureSource source;
+    Texture texture;  // without an SDL texture when it could not be made
   };
 
   // ARGB8888 is the software renderer's own surface format, so blits need no conversion per draw.
   Texture Make(const Image& image) {
     Texture t;
-    if (image.Empty() || image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) return t;
+    if (std::string problem = TextureSourceProblem(image); !problem.empty()) {
+      log::Error("Texture for image {} cannot be made: {}", image.name, problem);
+      return t;
+    }
     t.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width,
                                   image.height);
     if (!t.texture) {
@@ -212,8 +235,9 @@ class SdlBackend : public RenderBackend {
       return true;
     }
     // Whole pixels, with each edge rounded on its own, so neighbouring sprites meet without gaps.
-    const int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
-    const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
+    const std::optional<PixelEdges> edges = RoundEdges(left, right, top, bottom);
+    if (!edges) return true;
+    const auto [x0, x1, y0, y1] = *edges;
     if (x1 <= x0 || y1 <= y0) return true;
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
     // The source rectangle from the uv range; a mirrored corner order or reversed uv means a flip.
@@ -221,10 +245,11 @@ class SdlBackend : public RenderBackend {
     const bool mirroredY = (quad.corners[3].y < quad.corners[0].y) != (quad.uv[3].y < quad.uv[0].y);
     const float u0 = std::min(quad.uv[0].x, quad.uv[1].x), u1 = std::max(quad.uv[0].x, quad.uv[1].x);
     const float v0 = std::min(quad.uv[0].y, quad.uv[3].y), v1 = std::max(quad.uv[0].y, quad.uv[3].y);
-    const SDL_Rect src{static_cast<int>(std::lround(u0 * texture->width)),
-                       static_cast<int>(std::lround(v0 * texture->height)),
-                       std::max(1, static_cast<int>(std::lround((u1 - u0) * texture->width))),
-                       std::max(1, static_cast<int>(std::lround((v1 - v0) * texture->height)))};
+    const std::optional<PixelEdges> texels =
+        RoundEdges(u0 * texture->width, u1 * texture->width, v0 * texture->height, v1 * texture->height);
+    if (!texels) return true;
+    const SDL_Rect src{texels->x0, texels->y0, std::max(1, texels->x1 - texels->x0),
+                       std::max(1, texels->y1 - texels->y0)};
     const int flip = (mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (mirroredY ? SDL_FLIP_VERTICAL : 0);
     // Opaque textures blend too: the same pixels come out, and SDL's blend blitter skips opaque pixels
     // quickly while its plain copy of short rows (non-temporal stores) is several times slower.
@@ -254,9 +279,9 @@ class SdlBackend : public RenderBackend {
   // The software renderer fills translucent rectangles pixel by pixel, slower than it blits a texture of
   // the same colour; panels and highlight boxes come in few sizes and colours, so such textures are kept.
   bool DrawTranslucentRect(float left, float right, float top, float bottom, SDL_Color c) {
-    const int x0 = static_cast<int>(std::lround(left)), x1 = static_cast<int>(std::lround(right));
-    const int y0 = static_cast<int>(std::lround(top)), y1 = static_cast<int>(std::lround(bottom));
-    const int w = x1 - x0, h = y1 - y0;
+    const std::optional<PixelEdges> edges = RoundEdges(left, right, top, bottom);
+    if (!edges) return true;
+    const int w = edges->x1 - edges->x0, h = edges->y1 - edges->y0;
     if (w <= 0 || h <= 0) return true;
     if (w > 4096 || h > 4096) return false;
     const uint64_t key = (static_cast<uint64_t>(w) << 48) | (static_cast<uint64_t>(h) << 32) |
@@ -276,7 +301,7 @@ class SdlBackend : public RenderBackend {
       SDL_SetTextureBlendMode(fill, SDL_BLENDMODE_BLEND);
       _fills.emplace(key, fill);
     }
-    const SDL_Rect dst{x0, y0, w, h};
+    const SDL_Rect dst{edges->x0, edges->y0, w, h};
     SDL_RenderCopy(_renderer, fill, nullptr, &dst);
     return true;
   }

@@ -3,6 +3,7 @@
 #include <mutex>
 #include <set>
 
+#include "engine/core/field_codec.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 

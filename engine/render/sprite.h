@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/field_codec.h"
+#include "engine/core/field_codec_fwd.h"
 #include "engine/core/image.h"
 #include "engine/core/math.h"
 

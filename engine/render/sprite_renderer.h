@@ -15,7 +15,6 @@ class SpriteRenderer : public Renderer {
   bool flipY = false;
 
   SpriteRenderer() = default;
-  SpriteRenderer(const SpriteRenderer&) = default;
 
   const Sprite& GetSprite() const { return sprite; }
   void SetSprite(Sprite s) { sprite = std::move(s); }

@@ -8,11 +8,8 @@ namespace engine {
 
 class Button : public Selectable {
  public:
-  /// Handlers run in subscription order. Not copied with the button (templates carry no bindings).
+  /// Handlers run in subscription order. Not cloned with the button (templates carry no bindings).
   Event<> onClick;
-
-  Button() = default;
-  Button(const Button& other) : Selectable(other) {}
 
   /// Raises onClick when the button is interactable; otherwise does nothing.
   void Click();

@@ -18,7 +18,6 @@ class Canvas : public Component {
   int sortingOrder = 0;
 
   Canvas() = default;
-  Canvas(const Canvas&) = default;
 
   /// Screen pixels per canvas unit.
   float ScaleFactor() const;

@@ -19,7 +19,6 @@ class PanelGroup : public Component {
   bool ignoreParentGroups = false;
 
   PanelGroup() = default;
-  PanelGroup(const PanelGroup&) = default;
 
   float Alpha() const { return alpha; }
   /// Clamped to 0..1.

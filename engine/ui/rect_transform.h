@@ -32,7 +32,6 @@ class RectTransform : public Component {
   Vec2 sizeDelta{100, 100};
 
   RectTransform() = default;
-  RectTransform(const RectTransform&) = default;
 
   /// The object's local position x, y: the pivot's offset from its anchor reference point.
   Vec2 AnchoredPosition() const;

@@ -22,13 +22,6 @@ class ScrollContent : public Component {
   /// Canvas units per wheel notch.
   float scrollSensitivity = 40;
 
-  ScrollContent() = default;
-  ScrollContent(const ScrollContent& other)
-      : Component(other),
-        horizontal(other.horizontal),
-        vertical(other.vertical),
-        scrollSensitivity(other.scrollSensitivity) {}
-
   /// (horizontal, vertical) scroll position.
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);

@@ -32,9 +32,6 @@ class Selectable : public Component {
 
  protected:
   Selectable() = default;
-  /// Copies the configuration, not the pointer state.
-  Selectable(const Selectable& other)
-      : Component(other), interactable(other.interactable), colors(other.colors) {}
 
  private:
   bool _hovered = false;

@@ -14,16 +14,6 @@ class Slider : public Selectable {
   Color trackColor{0.25f, 0.25f, 0.3f, 1};
   Color fillColor{0.35f, 0.6f, 0.95f, 1};
 
-  Slider() = default;
-  Slider(const Slider& other)
-      : Selectable(other),
-        trackColor(other.trackColor),
-        fillColor(other.fillColor),
-        _min(other._min),
-        _max(other._max),
-        _whole(other._whole),
-        _value(other._value) {}
-
   float Value() const { return _value; }
   /// Clamps into the range and rounds with wholeNumbers; NaN is ignored.
   void SetValue(float v) { Set(v, true); }

@@ -32,7 +32,6 @@ class Text : public UiGraphic {
     color = {0.1f, 0.1f, 0.1f, 1};
     raycastTarget = false;
   }
-  Text(const Text&) = default;
 
   const std::string& GetText() const { return text; }
   void SetText(std::string t) { text = std::move(t); }

@@ -29,16 +29,6 @@ class TextInput : public Selectable {
   float fontSize = 24;
   Color textColor{0.1f, 0.1f, 0.1f, 1};
 
-  TextInput() = default;
-  TextInput(const TextInput& other)
-      : Selectable(other),
-        characterLimit(other.characterLimit),
-        contentType(other.contentType),
-        placeholder(other.placeholder),
-        fontSize(other.fontSize),
-        textColor(other.textColor),
-        _text(other._text) {}
-
   const std::string& GetText() const { return _text; }
   /// Replaces the text (cut to the limit); raises onValueChanged when it changed.
   void SetText(std::string_view text);
@@ -60,7 +50,7 @@ class TextInput : public Selectable {
 
  private:
   friend void RegisterUiComponents();
-  friend class UiImGuiBackend;
+  friend class TextInputDrawer;
   void Apply(std::string text, bool notify);
 
   std::string _text;

@@ -22,10 +22,6 @@ class Toggle : public Selectable {
     ShowGraphic();
   }
 
-  Toggle() = default;
-  /// Copies the configuration (isOn, interactable, colours); not the group, the graphic or the handlers.
-  Toggle(const Toggle& other) : Selectable(other), _isOn(other._isOn) {}
-
   bool IsOn() const { return _isOn; }
   /// Sets the value, following the group's rules, and raises onValueChanged when it changed.
   void SetIsOn(bool on) { Set(on, true); }

@@ -15,9 +15,6 @@ class ToggleGroup : public Behaviour {
  public:
   bool allowSwitchOff = false;
 
-  ToggleGroup() = default;
-  ToggleGroup(const ToggleGroup& other) : Behaviour(other), allowSwitchOff(other.allowSwitchOff) {}
-
   bool AnyTogglesOn() const;
   /// The toggles that are on, in the order they joined.
   std::vector<Toggle*> ActiveToggles() const;

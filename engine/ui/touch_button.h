@@ -19,9 +19,6 @@ class TouchButton : public Component, public InputFrameListener {
   /// Multiplies the colour of the UiImage on the same object while held.
   Color pressedTint{0.7f, 0.7f, 0.7f, 1};
 
-  TouchButton() = default;
-  TouchButton(const TouchButton& other) : Component(other), pressedTint(other.pressedTint) {}
-
   bool IsHeld() const { return _held; }
   /// Became held in this frame.
   bool WentDown() const { return _down; }

@@ -15,7 +15,6 @@ class UiGraphic : public Component {
 
  protected:
   UiGraphic() = default;
-  UiGraphic(const UiGraphic&) = default;
 };
 
 }  // namespace engine

@@ -16,7 +16,6 @@ class UiImage : public UiGraphic {
   float cornerRadius = 0;
 
   UiImage() = default;
-  UiImage(const UiImage&) = default;
   void SetSprite(Sprite s) { sprite = std::move(s); }
 };
 

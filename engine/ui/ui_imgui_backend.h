@@ -1,12 +1,17 @@
 #pragma once
 // Internal to engine/ui: the Dear ImGui side of the UI system (context, SDL platform and renderer
-// backends, fonts, textures) and the per-frame drawing of the elements.
+// backends, fonts, textures) and the per-frame drawing of the elements, each widget by its type's drawer
+// (ui_widget_drawer.h).
 
 #include <map>
 #include <memory>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/image.h"
+#include "engine/render/texture_source.h"
+#include "engine/ui/ui_widget_drawer.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -17,13 +22,13 @@ union SDL_Event;
 
 namespace engine {
 
-class World;
+class WorldObject;
 class UiSystem;
 struct UiElement;
 
 class UiImGuiBackend {
  public:
-  static std::unique_ptr<UiImGuiBackend> Create(World& world, SDL_Window* window, SDL_Renderer* renderer);
+  static std::unique_ptr<UiImGuiBackend> Create(SDL_Window* window, SDL_Renderer* renderer);
   ~UiImGuiBackend();
 
   void HandleEvent(const SDL_Event& event);
@@ -34,20 +39,33 @@ class UiImGuiBackend {
 
   /// The atlas font best suited to draw at `pixels` height.
   ImFont* FontFor(float pixels) const;
+  /// The texture of `image`, made on first use; nullptr for no image or one that cannot become a texture
+  /// (logged once).
   SDL_Texture* TextureFor(const std::shared_ptr<const Image>& image);
 
  private:
-  UiImGuiBackend(World& world, SDL_Window* window, SDL_Renderer* renderer);
+  UiImGuiBackend(SDL_Window* window, SDL_Renderer* renderer);
+  SDL_Texture* MakeTexture(const Image& image);
+  /// Registers the drawer of one widget type. Drawers draw in the order they were added, back to front.
+  void AddDrawer(std::unique_ptr<UiWidgetDrawer> drawer);
+  /// The enabled widgets of `o` that have drawers, into _widgets in drawing order.
+  void CollectWidgets(const WorldObject& o);
   void DrawElement(const UiElement& e, float screenHeight);
 
-  World& _world;
   SDL_Window* _window;
   SDL_Renderer* _renderer;
   ImGuiContext* _context = nullptr;
   std::vector<ImFont*> _fonts;  // rising sizes
+  std::vector<std::unique_ptr<UiWidgetDrawer>> _drawers;
+  std::unordered_map<std::type_index, size_t> _drawerIndex;
+  struct Widget {
+    size_t drawer;
+    Component* component;
+  };
+  std::vector<Widget> _widgets;  // of the element being drawn; kept to reuse its storage
   struct CachedTexture {
-    std::weak_ptr<const Image> image;
-    SDL_Texture* texture;
+    TextureSource source;
+    SDL_Texture* texture;  // nullptr when it could not be made: not tried again until the image changes
   };
   std::map<const Image*, CachedTexture> _textures;
   bool _wantsMouse = false;

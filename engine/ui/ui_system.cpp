@@ -127,7 +127,7 @@ void UiSystem::SetSelected(Selectable* s) {
 
 bool UiSystem::AttachWindow(SDL_Window* window, SDL_Renderer* renderer) {
   DetachWindow();
-  auto backend = UiImGuiBackend::Create(_world, window, renderer);
+  auto backend = UiImGuiBackend::Create(window, renderer);
   if (!backend) return false;
   _backend = std::move(backend);
   _overlay = _world.GetSystem<RenderSystem>().AddOverlay([this](RenderBackend&) {

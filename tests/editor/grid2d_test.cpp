@@ -13,11 +13,13 @@
 using engine::Vec2;
 using engine::Vec3;
 
+namespace {
+
 class Grid2DTest : public ContentWorld {
  protected:
   Tesk::Grid2D& MakeGrid(Vec3 at = {0, 0, 0}) {
     engine::WorldObject& o = world.Instantiate(Template("MapEditor/Grid2D"), at);
-    return *o.GetComponent<Tesk::Grid2D>();
+    return ComponentOf<Tesk::Grid2D>(o);
   }
 };
 
@@ -74,3 +76,5 @@ TEST_F(Grid2DTest, CreateIfMissingMakesOneHiddenGridUnderTheParent) {
   EXPECT_FALSE(made->GetComponent<Tesk::Grid2D>()->grid->ActiveSelf());
   EXPECT_EQ(Tesk::Grid2D::CreateIfMissing(world, Template("MapEditor/Grid2D"), root), nullptr);
 }
+
+}  // namespace

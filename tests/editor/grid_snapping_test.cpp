@@ -4,12 +4,15 @@
 
 #include "editor/extension_methods.h"
 #include "editor/obstruction2d.h"
+#include "engine/core/field_codec.h"
 #include "engine/physics/box_collider2d.h"
 #include "tests/support/content_world.h"
 
 using engine::Vec2;
 using engine::Vec3;
 using Tesk::Obstruction2D;
+
+namespace {
 
 TEST(SnapCoordinate, OddSizesCentreOnCellsEvenSizesOnLines) {
   struct Case {
@@ -129,3 +132,5 @@ TEST(FitsInCube, IsStrictOnEveryAxis) {
     EXPECT_EQ(Tesk::ExtensionMethods::FitsInCube(c.position, c.size, {0, 0, 0}, {10, -10, 10}), c.fits)
         << c.position.x << "," << c.position.y << "," << c.position.z;
 }
+
+}  // namespace

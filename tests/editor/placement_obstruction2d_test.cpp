@@ -17,6 +17,8 @@ using engine::Vec3;
 using Tesk::Obstruction2D;
 using Tesk::PlacementObstruction2D;
 
+namespace {
+
 struct Options {
   bool allowOverlapping = false;
   bool doNotDisturb = false;
@@ -26,7 +28,7 @@ struct Options {
 class PlacementTest : public ContentWorld {
  protected:
   PlacementTest() {
-    grid = world.Instantiate(Template("MapEditor/Grid2D")).GetComponent<Tesk::Grid2D>();
+    grid = &ComponentOf<Tesk::Grid2D>(world.Instantiate(Template("MapEditor/Grid2D")));
     grid->SetGridSize(10, 10);
     RunFrames(1);
   }
@@ -34,7 +36,7 @@ class PlacementTest : public ContentWorld {
   PlacementObstruction2D& Place(Vec3 position, Options options = {}) {
     engine::WorldObject& o = world.Instantiate(Template("Blocks/StoneBlock"), position);
     o.SetLayer(engine::LayerTable::Global().Ensure("Tesk_Obstruction"));
-    auto* footprint = o.GetComponent<Obstruction2D>();
+    auto* footprint = &ComponentOf<Obstruction2D>(o);
     footprint->allowOverlappingObstructions = options.allowOverlapping;
     footprint->doNotDisturbOtherObstructions = options.doNotDisturb;
     auto& checker = o.AddComponent<PlacementObstruction2D>();
@@ -225,3 +227,5 @@ TEST_F(PlacementTest, MapValidityListsTheRedObjects) {
   EXPECT_TRUE(Tesk::IsMapValid(world));
   (void)inside;
 }
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/log.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/meko_smart_sprite_manager.h"
@@ -9,6 +12,8 @@
 
 using engine::Sprite;
 using engine::Vec3;
+
+namespace {
 
 TEST(Meko_SmartSpriteName, ListsOpenSidesLeftUpRightDown) {
   struct Case {
@@ -39,7 +44,7 @@ class SmartSpriteTest : public ContentWorld {
     return world.Instantiate(Template("Blocks/StoneBlock"), at, engine::Quat(1, 0, 0, 0), &root);
   }
   static std::string Shown(engine::WorldObject& block) {
-    return block.GetComponent<engine::SpriteRenderer>()->GetSprite().Name();
+    return ComponentOf<engine::SpriteRenderer>(block).GetSprite().Name();
   }
   void Collect() { root.AddComponent<Meko_SmartSpriteManager>().CollectAllSmartSprites(); }
 
@@ -81,3 +86,24 @@ TEST_F(SmartSpriteTest, AMissingVariantKeepsTheCurrentSprite) {
   EXPECT_EQ(smart->spriteNameGenerate, "lud");
   EXPECT_EQ(Shown(a), "lurd");  // the template's sprite
 }
+
+// Blocks placed by code or templates where no number is, or turned into a sliver, are left out of the
+// physics with a warning each; the others still find their neighbours, in a pile at one spot too.
+TEST_F(SmartSpriteTest, BlocksWithoutAUsableShapeAreLeftOutAndTheRestJoinUp) {
+  engine::LogCapture capture;
+  engine::WorldObject& left = Block({0.5f, 0.5f, 0});
+  engine::WorldObject& right = Block({1.5f, 0.5f, 0});
+  Block({std::numeric_limits<float>::quiet_NaN(), 0.5f, 0});
+  Block({1.5f, std::numeric_limits<float>::infinity(), 0});
+  Block({100, 100, 0}).transform().SetEulerAngles({56, 90, 142});
+  std::vector<engine::WorldObject*> pile;
+  for (int i = 0; i < 50; ++i) pile.push_back(&Block({5.5f, 5.5f, 0}));
+  Collect();
+  EXPECT_EQ(Shown(left), "lud");
+  EXPECT_EQ(Shown(right), "urd");
+  for (engine::WorldObject* block : pile) EXPECT_EQ(Shown(*block), "n");  // a neighbour on every side
+  // One for each collider of the three: the block's own and its editor footprint.
+  EXPECT_EQ(capture.Count(engine::LogLevel::Warning, "Collider of StoneBlock has"), 6);
+}
+
+}  // namespace

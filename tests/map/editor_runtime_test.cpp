@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/platform/paths.h"
@@ -8,14 +12,11 @@
 #include "map/toggle_children.h"
 #include "map_test_world.h"
 
-namespace Tesk {
-class TestSingle : public Singleton<TestSingle> {};
-}  // namespace Tesk
-
 namespace {
 
 using Tesk::QuillMapEditor;
-using Tesk::TestSingle;
+
+class TestSingle : public Tesk::Singleton<TestSingle> {};
 
 TEST(Singleton, RemembersOneInstancePerWorldAndFindsANewOneWhenItGoes) {
   engine::World a, b;
@@ -31,6 +32,72 @@ TEST(Singleton, RemembersOneInstancePerWorldAndFindsANewOneWhenItGoes) {
   a.RunFrame(0.02);
   EXPECT_EQ(TestSingle::Instance(a), &second);
   EXPECT_EQ(Tesk::FullTypeName<QuillMapEditor>(), "Tesk.QuillMapEditor");
+}
+
+// One rule for every lookup: an object is found until it is really destroyed (at once with
+// DestroyImmediate, at the end of the frame with Destroy), and then the next one is found instead.
+TEST(Singleton, AndEveryWorldLookupStopFindingAnObjectWhenItIsReallyDestroyed) {
+  using Found = std::vector<const engine::WorldObject*>;
+  auto owners = [](const auto& components) {
+    Found out;
+    for (const auto* c : components) out.push_back(&c->Owner());
+    return out;
+  };
+  auto owner = [](const auto* component) { return Found{component ? &component->Owner() : nullptr}; };
+  struct Lookup {
+    const char* name;
+    std::function<Found(engine::World&)> find;
+    bool findsAll;  // the whole list rather than the first match
+  };
+  const Lookup lookups[] = {
+      {"by name", [](engine::World& w) { return Found{w.FindObjectByName("Twin")}; }, false},
+      {"by tag",
+       [](engine::World& w) {
+         const std::vector<engine::WorldObject*> tagged = w.FindObjectsWithTag("Pair");
+         return Found(tagged.begin(), tagged.end());
+       },
+       true},
+      {"of type", [&](engine::World& w) { return owner(w.FindObjectOfType<TestSingle>()); }, false},
+      {"of type, inactive too", [&](engine::World& w) { return owner(w.FindObjectOfType<TestSingle>(true)); },
+       false},
+      {"all of type", [&](engine::World& w) { return owners(w.FindObjectsOfType<TestSingle>()); }, true},
+      {"all of type, inactive too",
+       [&](engine::World& w) { return owners(w.FindObjectsOfType<TestSingle>(true)); }, true},
+      {"single instance", [&](engine::World& w) { return owner(TestSingle::Instance(w)); }, false},
+  };
+  struct Destruction {
+    const char* name;
+    std::function<void(engine::World&, engine::WorldObject&)> apply;
+    bool stillFound;
+  };
+  const Destruction destructions[] = {
+      {"none", [](engine::World&, engine::WorldObject&) {}, true},
+      {"Destroy, same frame", [](engine::World& w, engine::WorldObject& o) { w.Destroy(o); }, true},
+      {"Destroy, after the frame",
+       [](engine::World& w, engine::WorldObject& o) {
+         w.Destroy(o);
+         w.RunFrame(0.02);
+       },
+       false},
+      {"DestroyImmediate", [](engine::World& w, engine::WorldObject& o) { w.DestroyImmediate(o); }, false},
+  };
+  for (const Destruction& d : destructions) {
+    for (const Lookup& l : lookups) {
+      SCOPED_TRACE(std::string(d.name) + " / " + l.name);
+      engine::World world;
+      engine::WorldObject& target = world.CreateObject("Twin");
+      engine::WorldObject& survivor = world.CreateObject("Twin");
+      for (engine::WorldObject* o : {&target, &survivor}) {
+        o->SetTag("Pair");
+        o->AddComponent<TestSingle>();
+      }
+      ASSERT_EQ(TestSingle::Instance(world), target.GetComponent<TestSingle>());
+      d.apply(world, target);
+      Found expected = d.stillFound ? Found{&target} : Found{&survivor};
+      if (l.findsAll && d.stillFound) expected.push_back(&survivor);
+      EXPECT_EQ(l.find(world), expected);
+    }
+  }
 }
 
 TEST(Singleton, ExtraInstancesRemoveThemselvesAndPersistentOnesSurviveSceneLoads) {

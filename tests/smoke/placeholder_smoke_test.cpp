@@ -11,15 +11,18 @@
 
 #include "apps/scenes/game_window.h"
 #include "apps/scenes/placeholder_scene.h"
+#include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 
 namespace confluence {
@@ -175,6 +178,44 @@ TEST(Smoke, PointerAndKeysReachTheControlsThroughImGui) {
   frame();
   EXPECT_FALSE(world.GetSystem<engine::UiSystem>().IsPointerOverUi());
   window->Detach(world);
+}
+
+// An interface image whose pixel buffer is shorter than its size says is reported once and drawn as its
+// flat colour, never read past its end.
+TEST(Smoke, ATornInterfaceImageIsReportedOnceAndDrawnFlat) {
+  WindowOptions options;
+  options.vsync = false;
+  std::string error;
+  std::unique_ptr<GameWindow> window = GameWindow::Open(options, error);
+  ASSERT_TRUE(window) << error;
+  engine::World world;
+  engine::WorldObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>();
+  auto torn = std::make_shared<engine::Image>(16, 16);
+  torn->name = "TornIcon";
+  torn->rgba.resize(100);
+  engine::RectTransform& icon =
+      engine::CreateElement(world, "Icon", canvas, {0, 0}, {0, 0}, {0, 0}, {64, 64}, {10, 10});
+  auto& image = icon.Owner().AddComponent<engine::UiImage>();
+  image.sprite = engine::Sprite::FromImage(torn);
+  image.color = {0, 1, 0, 1};
+  window->Attach(world);
+
+  engine::LogCapture capture;
+  engine::Image frame;
+  for (int i = 0; i < 3; ++i) {
+    window->PumpEvents(world);
+    if (i == 2) CaptureFrame(world, [&](engine::Image shot) { frame = std::move(shot); });
+    world.RunFrame(1.0 / 60);
+  }
+  window->Detach(world);
+  EXPECT_EQ(capture.Count(engine::LogLevel::Error), 1) << "not tried again every frame";
+  EXPECT_TRUE(capture.Contains(engine::LogLevel::Error,
+                               "Cannot make a texture for image TornIcon: its pixel buffer holds 100 bytes "
+                               "where 16x16 RGBA pixels need 1024"));
+  ASSERT_EQ(frame.height, 720);
+  EXPECT_TRUE(Near(frame.GetPixel(40, 719 - 40), Color{0, 1, 0, 1})) << "the image's flat colour";
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 #include "editor/editor_components.h"
 #include "engine/core/resource_store.h"
@@ -29,6 +31,14 @@ class ContentWorld : public ::testing::Test {
     const engine::ObjectTemplate* t = store.LoadTemplate(path);
     if (!t) throw std::runtime_error("missing template " + path);
     return *t;
+  }
+
+  /// The T of an object made from a template; throws (failing the test) when the template gave it none.
+  template <class T>
+  static T& ComponentOf(engine::WorldObject& o) {
+    T* component = o.GetComponent<T>();
+    if (!component) throw std::runtime_error(o.Name() + " has no " + typeid(T).name());
+    return *component;
   }
 
   void RunFrames(int count) {

@@ -41,9 +41,7 @@ class TemplateTest : public ::testing::Test {
     fs::create_directories(root / "Blocks" / "Inner");
   }
   void TearDown() override { fs::remove_all(root); }
-  void Write(const std::string& rel, const std::string& text) {
-    std::ofstream(root / rel) << text;
-  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(root / rel) << text; }
   fs::path root;
 };
 
@@ -108,6 +106,35 @@ TEST_F(TemplateTest, BrokenTemplatesAreReportedWithFileAndFieldAndTheRestLoads) 
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << "a broken file is reported once";
 }
 
+TEST_F(TemplateTest, ATemplateThatCannotBeHadIsLoggedOnceWithItsPathAndTheReason) {
+  Write("Blocks/BadJson.json", R"({"components": [)");
+  Write("Blocks/Unknown.json", R"({"components": [{"type": "NoSuchThing"}]})");
+  Write("Blocks/TooBig.json", R"({"components": [{"type": "Spinner", "turns": 3000000000}]})");
+  struct Case {
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"Blocks/Missing", "no such file"},
+      {"Blocks/BadJson", "not valid JSON (parse error at line 1, column"},
+      {"Blocks/Unknown", "unknown component \"NoSuchThing\""},
+      {"Blocks/TooBig", "field \"turns\" of Spinner must be integer"},
+      {"../Outside", "the path leaves the resource folder"},
+      {"", "Template path is empty"},
+  };
+  ResourceStore store(root);
+  LogCapture log;
+  for (const Case& c : cases) {
+    for (int call = 0; call < 3; ++call) EXPECT_EQ(store.LoadTemplate(c.path), nullptr) << c.path;
+    ASSERT_EQ(log.Entries().size(), 1u) << "once per path, not once per call: " << c.path;
+    const LogEntry& entry = log.Entries().front();
+    EXPECT_EQ(entry.level, LogLevel::Error);
+    EXPECT_NE(entry.text.find(c.path), std::string::npos) << entry.text;
+    EXPECT_NE(entry.text.find(c.reason), std::string::npos) << entry.text;
+    log.Clear();
+  }
+}
+
 TEST_F(TemplateTest, PathsOutsideTheStoreAndMissingFoldersFindNothing) {
   Write("Blocks/A.json", "{}");
   ResourceStore store(root / "Blocks");
@@ -120,10 +147,12 @@ TEST_F(TemplateTest, PathsOutsideTheStoreAndMissingFoldersFindNothing) {
 TEST_F(TemplateTest, InstantiateUnderAParentKeepsTheGivenWorldPose) {
   Write("Blocks/Plain.json", R"({"scale": [2, 2, 1]})");
   ResourceStore store(root);
+  const ObjectTemplate* plain = store.LoadTemplate("Blocks/Plain");
+  ASSERT_NE(plain, nullptr);
   World world;
   WorldObject& parent = world.CreateObject("MapRoot");
   parent.transform().SetPosition({10, 0, 0});
-  WorldObject& o = world.Instantiate(*store.LoadTemplate("Blocks/Plain"), {1, 1, 0}, Quat(1, 0, 0, 0), &parent);
+  WorldObject& o = world.Instantiate(*plain, {1, 1, 0}, Quat(1, 0, 0, 0), &parent);
   EXPECT_EQ(o.transform().Parent(), &parent);
   EXPECT_NEAR(o.transform().Position().x, 1, 1e-5);
   EXPECT_NEAR(o.transform().LocalPosition().x, -9, 1e-5);

@@ -31,16 +31,17 @@ TEST_F(CastTest, RaycastCases) {
     const char* expected;
     float expectedDistance;
   } cases[] = {
-      {{0, 0}, kAllLayers, true, 100, "Start", 0},         // inside the first block: it is hit first
+      {{0, 0}, kAllLayers, true, 100, "Start", 0},          // inside the first block: it is hit first
       {{0.8f, 0}, kAllLayers, true, 100, "Trigger", 0.7f},  // triggers are hit by default
       {{0.8f, 0}, kAllLayers, false, 100, "Layer9", 2.7f},  // ... and skipped on request
       {{0.8f, 0}, notLayer9, false, 100, "Far", 4.7f},      // layer masks
       {{0.8f, 0}, notLayer9, false, 4, "none", 0},          // and the length
       {{0.8f, 0}, 0u, true, 100, "none", 0},
-      {{2, 0}, kAllLayers, false, 100, "Layer9", 1.5f},     // a skipped trigger is not hit from inside either
+      {{2, 0}, kAllLayers, false, 100, "Layer9", 1.5f},  // a skipped trigger is not hit from inside either
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "from " << c.origin.x << " mask " << c.mask << " triggers " << c.hitTriggers);
+    SCOPED_TRACE(::testing::Message()
+                 << "from " << c.origin.x << " mask " << c.mask << " triggers " << c.hitTriggers);
     const RaycastHit2D hit = physics.Raycast(c.origin, {1, 0}, c.distance, c.mask, c.hitTriggers);
     EXPECT_STREQ(NameOf(hit), c.expected);
     if (hit) {
@@ -63,35 +64,48 @@ TEST_F(CastTest, RaycastAllAndLinecastAndOverlaps) {
 
   ASSERT_NE(physics.OverlapPoint({2.2f, 0.3f}), nullptr);
   EXPECT_EQ(physics.OverlapPoint({2.2f, 0.3f}, kAllLayers, false), nullptr);
-  EXPECT_EQ(physics.OverlapBox({3, 0}, {3.2f, 0.5f}).size(), 2u);               // the trigger and layer 9
+  EXPECT_EQ(physics.OverlapBox({3, 0}, {3.2f, 0.5f}).size(), 2u);  // the trigger and layer 9
   EXPECT_EQ(physics.OverlapBox({3, 0}, {3.2f, 0.5f}, 0, 1u << 9).size(), 1u);
-  EXPECT_EQ(physics.OverlapBox({3, 0}, {0.5f, 3.2f}, 90).size(), 2u);           // turned by 90 degrees
+  EXPECT_EQ(physics.OverlapBox({3, 0}, {0.5f, 3.2f}, 90).size(), 2u);  // turned by 90 degrees
   EXPECT_EQ(physics.OverlapCircle({3, 0}, 0.4f).size(), 0u);
 }
 
-// The one-query form must give every ray exactly what RaycastAll gives it, hits and order alike.
+// The one-query form must give every ray the first hit RaycastAll gives it that is not on the ignored
+// object, the ray starting inside that object or not.
 TEST_F(CastTest, RaysFromOnePointMatchSeparateRaycasts) {
   Box("Above", {0.5f, 1.2f}, {1, 1});
   Box("Below", {0, -1.6f}, {3, 1}, true);
+  Box("Twin", {0.5f, 1.2f}, {1, 1});  // exactly where "Above" is: of equally near hits the first found counts
   const Vec2 directions[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {0, 0}, {-3, 0.5f}};
   const uint32_t notLayer9 = ~(1u << 9);
-  for (Vec2 origin : {Vec2{0, 0}, Vec2{0.8f, 0}, Vec2{2, 0}, Vec2{0.5f, 1.5f}})
-    for (float distance : {1.0f, 5.0f, 100.0f})
-      for (uint32_t mask : {kAllLayers, notLayer9})
-        for (bool triggers : {true, false}) {
-          SCOPED_TRACE(::testing::Message() << "from " << origin.x << "," << origin.y << " length "
-                                            << distance << " mask " << mask << " triggers " << triggers);
-          const auto together = physics.RaycastAllFrom(origin, directions, distance, mask, triggers);
-          ASSERT_EQ(together.size(), std::size(directions));
-          for (size_t i = 0; i < std::size(directions); ++i) {
-            const auto alone = physics.RaycastAll(origin, directions[i], distance, mask, triggers);
-            ASSERT_EQ(together[i].size(), alone.size()) << "direction " << i;
-            for (size_t k = 0; k < alone.size(); ++k) {
-              EXPECT_STREQ(NameOf(together[i][k]), NameOf(alone[k])) << "direction " << i << " hit " << k;
-              EXPECT_NEAR(together[i][k].distance, alone[k].distance, 1e-4f);
+  const WorldObject* start = world.FindObjectByName("Start");
+  const WorldObject* above = world.FindObjectByName("Above");
+  for (const WorldObject* ignore : {static_cast<const WorldObject*>(nullptr), start, above})
+    for (Vec2 origin : {Vec2{0, 0}, Vec2{0.8f, 0}, Vec2{2, 0}, Vec2{0.5f, 1.5f}})
+      for (float distance : {1.0f, 5.0f, 100.0f})
+        for (uint32_t mask : {kAllLayers, notLayer9})
+          for (bool triggers : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "from " << origin.x << "," << origin.y << " length "
+                                              << distance << " mask " << mask << " triggers " << triggers
+                                              << " ignoring " << (ignore ? ignore->Name() : "none"));
+            const auto together = physics.RaycastFrom(origin, directions, distance, mask, triggers, ignore);
+            ASSERT_EQ(together.size(), std::size(directions));
+            for (size_t i = 0; i < std::size(directions); ++i) {
+              RaycastHit2D alone;
+              for (const RaycastHit2D& h :
+                   physics.RaycastAll(origin, directions[i], distance, mask, triggers))
+                if (&h.collider->Owner() != ignore) {
+                  alone = h;
+                  break;
+                }
+              EXPECT_STREQ(NameOf(together[i]), NameOf(alone)) << "direction " << i;
+              EXPECT_NEAR(together[i].distance, alone.distance, 1e-4f) << "direction " << i;
+              if (ignore == nullptr) {
+                const RaycastHit2D nearest = physics.Raycast(origin, directions[i], distance, mask, triggers);
+                EXPECT_STREQ(NameOf(together[i]), NameOf(nearest)) << "direction " << i;
+              }
             }
           }
-        }
 }
 
 TEST_F(CastTest, CastsSeeObjectsCreatedAndMovedSinceTheLastStep) {

@@ -43,11 +43,11 @@ TEST_P(TriggerReports, EnterStayEveryStepExit) {
   Step();
   Step();
 
-  const Events expectedMover = tc.reported ? Events{"TriggerEnter:Other", "TriggerStay:Other", "TriggerStay:Other",
-                                                    "TriggerExit:Other"}
+  const Events expectedMover = tc.reported ? Events{"TriggerEnter:Other", "TriggerStay:Other",
+                                                    "TriggerStay:Other", "TriggerExit:Other"}
                                            : Events{};
-  const Events expectedOther = tc.reported ? Events{"TriggerEnter:Mover", "TriggerStay:Mover", "TriggerStay:Mover",
-                                                    "TriggerExit:Mover"}
+  const Events expectedOther = tc.reported ? Events{"TriggerEnter:Mover", "TriggerStay:Mover",
+                                                    "TriggerStay:Mover", "TriggerExit:Mover"}
                                            : Events{};
   EXPECT_EQ(moverLog.Take(), expectedMover);
   EXPECT_EQ(otherLog.Take(), expectedOther);
@@ -55,15 +55,16 @@ TEST_P(TriggerReports, EnterStayEveryStepExit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, TriggerReports,
-    ::testing::Values(TriggerCase{"DynamicIntoStaticTrigger", Side::Dynamic, false, Side::StaticCollider, true, true},
-                      TriggerCase{"DynamicTriggerOverStatic", Side::Dynamic, true, Side::StaticCollider, false, true},
-                      TriggerCase{"KinematicTriggerOverStatic", Side::Kinematic, true, Side::StaticCollider, false, true},
-                      TriggerCase{"KinematicOverStaticTrigger", Side::Kinematic, false, Side::StaticCollider, true, true},
-                      TriggerCase{"KinematicTriggerOverKinematic", Side::Kinematic, true, Side::Kinematic, false, true},
-                      TriggerCase{"KinematicTriggers", Side::Kinematic, true, Side::Kinematic, true, true},
-                      TriggerCase{"StaticTriggerOverStatic", Side::StaticCollider, true, Side::StaticCollider, false,
-                                  false},
-                      TriggerCase{"KinematicSolids", Side::Kinematic, false, Side::Kinematic, false, false}),
+    ::testing::Values(
+        TriggerCase{"DynamicIntoStaticTrigger", Side::Dynamic, false, Side::StaticCollider, true, true},
+        TriggerCase{"DynamicTriggerOverStatic", Side::Dynamic, true, Side::StaticCollider, false, true},
+        TriggerCase{"KinematicTriggerOverStatic", Side::Kinematic, true, Side::StaticCollider, false, true},
+        TriggerCase{"KinematicOverStaticTrigger", Side::Kinematic, false, Side::StaticCollider, true, true},
+        TriggerCase{"KinematicTriggerOverKinematic", Side::Kinematic, true, Side::Kinematic, false, true},
+        TriggerCase{"KinematicTriggers", Side::Kinematic, true, Side::Kinematic, true, true},
+        TriggerCase{"StaticTriggerOverStatic", Side::StaticCollider, true, Side::StaticCollider, false,
+                    false},
+        TriggerCase{"KinematicSolids", Side::Kinematic, false, Side::Kinematic, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, FallingBoxCollidesWithFloorAndSeparatesWhenLifted) {
@@ -168,6 +169,51 @@ TEST_F(PhysicsTest, DisabledColliderLeavesAndReenabledOneComesBack) {
   collider->SetEnabled(true);
   Step();
   EXPECT_EQ(zoneLog.Take(), Events{"TriggerStay:Crate"});
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// Static colliders leave the search for new pairs to the bodies, so a static collider must still meet a
+// body that was made just before it (in the same frame) or that has been sitting still since.
+TEST_F(PhysicsTest, StaticCollidersMadeAfterABodyStillMeetIt) {
+  struct Case {
+    const char* name;
+    int stepsBefore;  // steps between the body and the static collider
+    bool trigger;
+    const char* report;
+  } cases[] = {
+      {"SolidInTheSameFrame", 0, false, "CollisionEnter:Static"},
+      {"TriggerInTheSameFrame", 0, true, "TriggerEnter:Static"},
+      {"SolidUnderAStillBody", 5, false, "CollisionEnter:Static"},
+      {"TriggerAroundAStillBody", 5, true, "TriggerEnter:Static"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldObject& crate = Box("Crate", {0, 0.9f});
+    Body(crate, RigidbodyType2D::Dynamic, 0);
+    auto& log = crate.AddComponent<ReportLog>();
+    Step(c.stepsBefore);
+    WorldObject& other = Box("Static", {0, 0}, {4, 1}, c.trigger);
+    Step();
+    const Events events = log.Take();
+    EXPECT_FALSE(events.empty() || events.front() != c.report) << (events.empty() ? "none" : events.front());
+    world.DestroyImmediate(crate);
+    world.DestroyImmediate(other);
+    Step();
+  }
+}
+
+// Many static blocks at one spot never pair among themselves, and a body dropped on the pile still lands.
+TEST_F(PhysicsTest, ABodyLandsOnAPileOfStaticBlocks) {
+  for (int i = 0; i < 300; ++i) Box("Block", {0, 0});
+  WorldObject& crate = Box("Crate", {0, 3});
+  Body(crate, RigidbodyType2D::Dynamic);
+  Step(80);
+  EXPECT_NEAR(crate.transform().Position().y, 1.0f, 0.02f);
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +91,80 @@ TEST(ReadFile, GivesNothingForMissingFilesAndFolders) {
   EXPECT_EQ(ReadFile(folder.Path()), std::nullopt);
   EXPECT_FALSE(FileExists(folder.Path()));
   EXPECT_FALSE(DirectoryExists(folder / "missing"));
+}
+
+TEST(ReadFile, RefusesAnythingButASmallEnoughRegularFileWithoutBlocking) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomic(folder / "small.xml", "<Map/>"));
+  ASSERT_EQ(::mkfifo((folder / "fifo.xml").c_str(), 0600), 0);
+  ASSERT_TRUE(WriteFileAtomic(folder / "sparse.xml", ""));
+  std::filesystem::resize_file(folder / "sparse.xml", std::uint64_t{2} << 40);  // 2 TiB, no blocks
+  std::filesystem::create_symlink(folder / "fifo.xml", folder / "link-to-fifo.xml");
+  std::filesystem::create_directories(folder / "folder.xml");
+
+  struct Case {
+    const char* name;
+    std::filesystem::path path;
+    std::uint64_t maxBytes;
+    const char* reason;  // empty: read
+  };
+  const Case cases[] = {
+      {"at the limit", folder / "small.xml", 6, ""},
+      {"a byte over the limit", folder / "small.xml", 5,
+       "it is 6 bytes (6 bytes), above the limit of 5 bytes"},
+      {"sparse and huge", folder / "sparse.xml", 64 << 20,
+       "it is 2 TiB (2199023255552 bytes), above the limit of 64 MiB"},
+      {"a FIFO", folder / "fifo.xml", 64 << 20, "it is a FIFO, not a regular file"},
+      {"a link to a FIFO", folder / "link-to-fifo.xml", 64 << 20, "it is a FIFO, not a regular file"},
+      {"a character device", "/dev/zero", 64 << 20, "it is a character device, not a regular file"},
+      {"a folder", folder / "folder.xml", 64 << 20, "it is a folder, not a regular file"},
+      {"missing", folder / "missing.xml", 64 << 20, "No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error;
+    const std::optional<std::string> content = ReadFile(c.path, c.maxBytes, error);
+    EXPECT_EQ(error, c.reason);
+    EXPECT_EQ(content.has_value(), std::string_view(c.reason).empty());
+  }
+  EXPECT_EQ(ReadFile(folder / "fifo.xml"), std::nullopt) << "without a limit a FIFO is refused too";
+}
+
+TEST(ListDirectory, SaysWhyAFolderCannotBeListed) {
+  TempFolder folder;
+  ASSERT_TRUE(WriteFileAtomic(folder / "plain", "x"));
+  std::filesystem::create_symlink(folder / "loop", folder / "loop");
+  std::filesystem::create_symlink(folder / "missing", folder / "dangling");
+  ASSERT_TRUE(CreateDirectories(folder / "fine"));
+
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"fine", ""},
+      {"missing", "it does not exist"},
+      {"plain", "it is a regular file, not a folder"},
+      {"loop", "Too many levels of symbolic links"},
+      {"dangling", "it is a broken symbolic link"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string error = "stale";
+    EXPECT_TRUE(ListDirectory(folder / c.name, error).empty());
+    EXPECT_EQ(error, c.reason);
+  }
+}
+
+TEST(ListDirectory, SaysAnUnreadableFolderIsUnreadable) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  TempFolder folder;
+  ASSERT_TRUE(CreateDirectories(folder / "locked"));
+  ASSERT_EQ(::chmod((folder / "locked").c_str(), 0), 0);
+  std::string error;
+  ListDirectory(folder / "locked", error);
+  ::chmod((folder / "locked").c_str(), 0700);
+  EXPECT_EQ(error, "Permission denied");
 }
 
 TEST(ListDirectory, SplitsNamesAndSortsByBytes) {

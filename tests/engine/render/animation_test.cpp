@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/field_codec.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
 #include "engine/core/world.h"
@@ -11,7 +14,8 @@
 namespace engine {
 namespace {
 
-ObjectTemplate CharacterTemplate() {
+// Empty (and the parser's message reported) when the JSON is refused.
+std::optional<ObjectTemplate> CharacterTemplate() {
   RegisterRenderComponents();
   const Json json = Json::parse(R"({"components": [
     {"type": "SpriteRenderer"},
@@ -23,14 +27,15 @@ ObjectTemplate CharacterTemplate() {
        {"name": "Idle", "sprites": ["Art/C/idle"]}]}]})");
   std::string error;
   auto t = ObjectTemplate::FromJson("Test/Character", "Character", json, error);
-  EXPECT_TRUE(t) << error;
-  return *t;
+  if (!t) ADD_FAILURE() << error;
+  return t;
 }
 
 TEST(Animator, PicksTheFirstStateWhoseConditionsHold) {
-  const ObjectTemplate t = CharacterTemplate();
+  const std::optional<ObjectTemplate> t = CharacterTemplate();
+  ASSERT_TRUE(t);
   World world;
-  WorldObject& o = world.Instantiate(t);
+  WorldObject& o = world.Instantiate(*t);
   Animator& animator = *o.GetComponent<Animator>();
   SpriteRenderer& sprite = *o.GetComponent<SpriteRenderer>();
   struct Case {
@@ -54,9 +59,10 @@ TEST(Animator, PicksTheFirstStateWhoseConditionsHold) {
 }
 
 TEST(Animator, LoopsThroughTheStateSpritesAndIgnoresUnknownParameters) {
-  const ObjectTemplate t = CharacterTemplate();
+  const std::optional<ObjectTemplate> t = CharacterTemplate();
+  ASSERT_TRUE(t);
   World world;
-  WorldObject& o = world.Instantiate(t);
+  WorldObject& o = world.Instantiate(*t);
   Animator& animator = *o.GetComponent<Animator>();
   animator.SetBool("Running", true);
   animator.SetFloat("Speed", 1);
@@ -77,7 +83,7 @@ TEST(Animator, LoopsThroughTheStateSpritesAndIgnoresUnknownParameters) {
   EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Animator has no float parameter vSpeed"));
 
   // Another instance starts from the template's values, not from this one's.
-  Animator& fresh = *world.Instantiate(t).GetComponent<Animator>();
+  Animator& fresh = *world.Instantiate(*t).GetComponent<Animator>();
   EXPECT_FALSE(fresh.GetBool("Running"));
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/core/field_codec.h"
 #include "engine/core/object_template.h"
 #include "engine/core/world.h"
 #include "engine/render/box_renderer.h"
@@ -9,22 +12,24 @@
 namespace engine {
 namespace {
 
-ObjectTemplate BoxTemplate() {
+// Empty (and the parser's message reported) when the JSON is refused.
+std::optional<ObjectTemplate> BoxTemplate() {
   RegisterRenderComponents();
   const Json json = Json::parse(R"({"components": [{"type": "BoxRenderer", "sortingOrder": 3,
       "material": {"color": [1, 0, 0, 0.5], "texture": "Art/Grid/Cell", "tiling": [4, 2], "translucent": true}}]})");
   std::string error;
   auto t = ObjectTemplate::FromJson("Test/Box", "Box", json, error);
-  EXPECT_TRUE(t) << error;
-  return *t;
+  if (!t) ADD_FAILURE() << error;
+  return t;
 }
 
 TEST(Material, OwnCopyOnDemandLeavesTheOthersAlone) {
-  const ObjectTemplate t = BoxTemplate();
+  const std::optional<ObjectTemplate> t = BoxTemplate();
+  ASSERT_TRUE(t);
   World world;
-  BoxRenderer& a = *world.Instantiate(t).GetComponent<BoxRenderer>();
-  BoxRenderer& b = *world.Instantiate(t).GetComponent<BoxRenderer>();
-  BoxRenderer& c = *world.Instantiate(t).GetComponent<BoxRenderer>();
+  BoxRenderer& a = *world.Instantiate(*t).GetComponent<BoxRenderer>();
+  BoxRenderer& b = *world.Instantiate(*t).GetComponent<BoxRenderer>();
+  BoxRenderer& c = *world.Instantiate(*t).GetComponent<BoxRenderer>();
   EXPECT_EQ(a.sortingOrder, 3);
   ASSERT_TRUE(a.SharedMaterial());
   EXPECT_EQ(a.SharedMaterial(), b.SharedMaterial());
@@ -45,7 +50,7 @@ TEST(Material, OwnCopyOnDemandLeavesTheOthersAlone) {
   EXPECT_EQ(a.GetMaterial().color, (Color{0, 1, 0, 1}));
 
   // New instances share the template's material again.
-  BoxRenderer& d = *world.Instantiate(t).GetComponent<BoxRenderer>();
+  BoxRenderer& d = *world.Instantiate(*t).GetComponent<BoxRenderer>();
   EXPECT_EQ(d.SharedMaterial(), c.SharedMaterial());
 }
 

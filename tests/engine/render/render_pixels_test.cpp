@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/render/box_renderer.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_source.h"
 #include "render_fixture.h"
 
 namespace engine::test {
@@ -171,6 +173,53 @@ TEST_F(RenderPixels, OverlaysDrawOverTheWorldUntilRemoved) {
   render().RemoveOverlay(id);
   world.RunFrame(0.02);
   ExpectColor(PixelAt(32, 24), kRed, "overlay removed");
+}
+
+TEST_F(RenderPixels, ATornPixelBufferIsReportedOnceAndDrawnWhenWholeAgain) {
+  auto image = std::make_shared<Image>(8, 8);
+  image->name = "Torn";
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) image->SetPixel(x, y, kRed);
+  image->rgba.resize(image->rgba.size() - 1);
+  world.CreateObject("s").AddComponent<SpriteRenderer>().SetSprite(Sprite::FromImage(image, 8));
+
+  LogCapture capture;
+  for (int i = 0; i < 3; ++i) world.RunFrame(0.02);
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1) << "not tried again every frame";
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Error,
+                       "Texture for image Torn cannot be made: its pixel buffer holds 255 bytes where "
+                       "8x8 RGBA pixels need 256"));
+  ExpectColor(PixelAt(32, 24), kBlack, "nothing drawn");
+
+  image->rgba.push_back(255);  // the last pixel's alpha: the buffer is whole again
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(32, 24), kRed, "drawn once whole");
+  EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+}
+
+TEST(TextureSourceProblem, RefusesNegativeSizesAndShortBuffers) {
+  struct Case {
+    int width, height;
+    size_t bytes;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {8, 8, 256, ""},
+      {8, 8, 300, ""},  // a longer buffer is read only as far as the size reaches
+      {0, 0, 0, ""},    // empty: nothing to draw, and nothing to read
+      {8, 8, 255, "its pixel buffer holds 255 bytes where 8x8 RGBA pixels need 256"},
+      {3, 2, 0, "its pixel buffer holds 0 bytes where 3x2 RGBA pixels need 24"},
+      {-1, 4, 0, "its size -1x4 is negative"},
+      {4, -1, 64, "its size 4x-1 is negative"},
+  };
+  for (const Case& c : cases) {
+    Image image;
+    image.width = c.width;
+    image.height = c.height;
+    image.rgba.resize(c.bytes);
+    EXPECT_EQ(TextureSourceProblem(image), c.problem) << c.width << "x" << c.height << ", " << c.bytes;
+  }
 }
 
 TEST(NullBackendCapture, ReadsTheCameraBackground) {

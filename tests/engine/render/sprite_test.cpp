@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/field_codec.h"
 #include "engine/core/log.h"
 #include "engine/core/object_template.h"
 #include "engine/core/resource_store.h"

@@ -1,0 +1,112 @@
+// Both programs run as subprocesses: the exit status and the streams are what a shell script sees.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Quoted(const std::string& argument) {
+  std::string quoted = "'";
+  for (char c : argument) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string Slurp(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class CommandLine : public testing::Test {
+ protected:
+  CommandLine() {
+    _folder = std::filesystem::temp_directory_path() /
+              ("confluence-command-line-" + std::to_string(::getpid()) + "-" + std::to_string(++_counter));
+    std::filesystem::create_directories(_folder / "data");
+  }
+  ~CommandLine() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(_folder, ignored);
+  }
+
+  /// Runs `program` with `arguments` in the test's folder, with no input, a private data folder in
+  /// XDG_DATA_HOME and no display.
+  ProgramRun Start(const std::string& program, const std::vector<std::string>& arguments) const {
+    std::string command = "cd " + Quoted(_folder) + " && XDG_DATA_HOME=" + Quoted(_folder / "data") +
+                          " SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + Quoted(program);
+    for (const std::string& argument : arguments) command += " " + Quoted(argument);
+    command += " </dev/null >out.txt 2>err.txt";
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = Slurp(_folder / "out.txt");
+    run.err = Slurp(_folder / "err.txt");
+    return run;
+  }
+
+  std::filesystem::path _folder;
+  static inline int _counter = 0;
+};
+
+TEST_F(CommandLine, UsageErrorsExitWithTwoAndTheUsageLine) {
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    const char* usage;
+  } cases[] = {
+      {CONFLUENCE_EDITOR_BINARY, {"--bogus"}, "Usage: confluence-editor [OPTIONS]"},
+      {CONFLUENCE_EDITOR_BINARY, {"check"}, "Usage: confluence-editor check [OPTIONS] FILE..."},
+      {CONFLUENCE_EDITOR_BINARY, {"check", "--bogus", "a.xml"}, "Usage: confluence-editor"},
+      {CONFLUENCE_EDITOR_BINARY, {"maps", "extra"}, "Usage: confluence-editor"},
+      {CONFLUENCE_EDITOR_BINARY, {"--data-dir"}, "Usage: confluence-editor [OPTIONS]"},
+      {CONFLUENCE_GAME_BINARY, {"--bogus"}, "Usage: confluence [OPTIONS]"},
+      {CONFLUENCE_GAME_BINARY, {"--frames"}, "Usage: confluence [OPTIONS]"},
+      {CONFLUENCE_GAME_BINARY, {"--frames", "many"}, "Usage: confluence [OPTIONS]"},
+  };
+  for (const auto& c : cases) {
+    std::string arguments;
+    for (const std::string& a : c.arguments) arguments += " " + a;
+    SCOPED_TRACE(std::filesystem::path(c.program).filename().string() + arguments);
+    const ProgramRun run = Start(c.program, c.arguments);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find(c.usage), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST_F(CommandLine, HelpExitsWithZeroAndTellsHowToPassADashedFileName) {
+  const ProgramRun editor = Start(CONFLUENCE_EDITOR_BINARY, {"check", "--help"});
+  EXPECT_EQ(editor.exitCode, 0);
+  EXPECT_NE(editor.out.find("check -- -draft.xml"), std::string::npos) << editor.out;
+  const ProgramRun game = Start(CONFLUENCE_GAME_BINARY, {"--help"});
+  EXPECT_EQ(game.exitCode, 0);
+  EXPECT_NE(game.out.find("--replay=-take2.txt"), std::string::npos) << game.out;
+}
+
+TEST_F(CommandLine, CheckReadsAFileNamedLikeAnOptionAfterTheDoubleDash) {
+  std::ofstream(_folder / "-odd.xml")
+      << "<Map><MapInfo><MapName>Odd</MapName><Size><Width>4</Width><Height>3</Height></Size></MapInfo>"
+         "<GameObjects/></Map>";
+  const ProgramRun run = Start(CONFLUENCE_EDITOR_BINARY, {"check", "--json", "--", "-odd.xml"});
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  const nlohmann::json line = nlohmann::json::parse(run.out);
+  EXPECT_EQ(line["file"], "-odd.xml");
+  EXPECT_EQ(line["registered"], true);
+  EXPECT_EQ(line["width"], 4);
+}
+
+}  // namespace
