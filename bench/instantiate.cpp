@@ -1,6 +1,5 @@
 // Instantiating objects from a three-component template: time and heap bytes per object.
 #include <benchmark/benchmark.h>
-
 #include <malloc.h>
 
 #include <filesystem>
@@ -15,7 +14,9 @@ namespace {
 using namespace engine;
 
 // Bytes the heap has handed out, malloc's own bookkeeping included: what the objects really cost.
-long long HeapInUse() { return static_cast<long long>(mallinfo2().uordblks); }
+long long HeapInUse() {
+  return static_cast<long long>(mallinfo2().uordblks);
+}
 
 struct Health : Component {
   int points = 3;
@@ -32,9 +33,18 @@ struct Bob : Behaviour {
 };
 
 const ObjectTemplate& ThreeComponentTemplate(ResourceStore& store) {
-  ComponentRegistry::Global().Register<Health>("BenchHealth").Field("points", &Health::points).Field("regen", &Health::regen);
-  ComponentRegistry::Global().Register<Tint>("BenchTint").Field("color", &Tint::color).Field("sprite", &Tint::sprite);
-  ComponentRegistry::Global().Register<Bob>("BenchBob").Field("height", &Bob::height).Field("speed", &Bob::speed);
+  ComponentRegistry::Global()
+      .Register<Health>("BenchHealth")
+      .Field("points", &Health::points)
+      .Field("regen", &Health::regen);
+  ComponentRegistry::Global()
+      .Register<Tint>("BenchTint")
+      .Field("color", &Tint::color)
+      .Field("sprite", &Tint::sprite);
+  ComponentRegistry::Global()
+      .Register<Bob>("BenchBob")
+      .Field("height", &Bob::height)
+      .Field("speed", &Bob::speed);
   std::ofstream(store.Root() / "Bench" / "Block.json") << R"({"tag": "StoneBlock", "components": [
     {"type": "BenchHealth", "points": 5}, {"type": "BenchTint", "color": [0, 1, 0, 1]}, {"type": "BenchBob", "speed": 3}]})";
   return *store.LoadTemplate("Bench/Block");
@@ -54,15 +64,16 @@ void BM_Instantiate(benchmark::State& state) {
     WorldObject& root = world->CreateObject("MapRoot");
     const long long before = HeapInUse();
     state.ResumeTiming();
-    for (int i = 0; i < count; ++i) world->Instantiate(t, {float(i % 100), float(i / 100), 0}, Quat(1, 0, 0, 0), &root);
+    for (int i = 0; i < count; ++i)
+      world->Instantiate(t, {float(i % 100), float(i / 100), 0}, Quat(1, 0, 0, 0), &root);
     state.PauseTiming();
     bytes = HeapInUse() - before;
     world.reset();
     state.ResumeTiming();
   }
   state.counters["ns_per_object"] =
-      benchmark::Counter(static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
+      benchmark::Counter(static_cast<double>(count),
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["bytes_per_object"] = static_cast<double>(bytes) / count;
   std::filesystem::remove_all(dir);
 }

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+#include "apps/scenes/map_runtime.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/platform/paths.h"
-#include "apps/scenes/map_runtime.h"
 
 class MapBenchWorld {
   // Declared first: the world is made after, and destroyed before, its data folder and template store.

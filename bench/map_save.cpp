@@ -17,7 +17,8 @@ void BM_MapSave(benchmark::State& state) {
   engine::WorldObject& root = mapManager->GetMapRoot();
   for (int i = 0; i < count; ++i) {
     engine::WorldObject& o = world->CreateObject("Blocks_StoneBlock", &root);
-    o.transform().SetPosition({static_cast<float>(i % 100) + 0.5f, static_cast<float>(i / 100) * 1.25f - 3.1f, 0});
+    o.transform().SetPosition(
+        {static_cast<float>(i % 100) + 0.5f, static_cast<float>(i / 100) * 1.25f - 3.1f, 0});
     o.transform().SetEulerAngles({0, 0, static_cast<float>((i * 90) % 360)});
   }
 

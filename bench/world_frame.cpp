@@ -22,12 +22,22 @@ constexpr int kCrates = 50;
 constexpr int kTriggers = 20;
 constexpr int kWarmUpSteps = 100;
 
-Vec2 BlockAt(int i) { return {static_cast<float>(i % kBlocksPerRow), 6.0f * static_cast<float>(i / kBlocksPerRow)}; }
-Vec2 CrateAt(int i) { return {10.0f + 37.0f * static_cast<float>(i % 5), 6.0f * static_cast<float>(i / 5) + 1.0f}; }
-Vec2 TriggerAt(int i) { return {10.0f + 37.0f * static_cast<float>(i % 2), 6.0f * static_cast<float>(i / 2) + 1.5f}; }
-Vec2 CharacterAt(int i) { return {100.0f + 3.0f * static_cast<float>(i), 1.0f}; }
+Vec2 BlockAt(int i) {
+  return {static_cast<float>(i % kBlocksPerRow), 6.0f * static_cast<float>(i / kBlocksPerRow)};
+}
+Vec2 CrateAt(int i) {
+  return {10.0f + 37.0f * static_cast<float>(i % 5), 6.0f * static_cast<float>(i / 5) + 1.0f};
+}
+Vec2 TriggerAt(int i) {
+  return {10.0f + 37.0f * static_cast<float>(i % 2), 6.0f * static_cast<float>(i / 2) + 1.5f};
+}
+Vec2 CharacterAt(int i) {
+  return {100.0f + 3.0f * static_cast<float>(i), 1.0f};
+}
 // Characters walk back and forth: two seconds each way.
-float WalkSpeed(int step) { return (step / 100) % 2 == 0 ? 2.0f : -2.0f; }
+float WalkSpeed(int step) {
+  return (step / 100) % 2 == 0 ? 2.0f : -2.0f;
+}
 
 struct Ticker : Behaviour {
   int updates = 0, steps = 0, contacts = 0;

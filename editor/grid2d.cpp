@@ -31,7 +31,8 @@ void Grid2D::OnStart() {
 engine::WorldObject* Grid2D::CreateIfMissing(engine::World& world, const engine::ObjectTemplate& gridPrefab,
                                              engine::WorldObject& parent) {
   if (world.FindObjectOfType<Grid2D>()) return nullptr;
-  engine::WorldObject& grid = ExtensionMethods::Instantiate(world, gridPrefab, {0, 0, 0}, engine::Quat(1, 0, 0, 0));
+  engine::WorldObject& grid =
+      ExtensionMethods::Instantiate(world, gridPrefab, {0, 0, 0}, engine::Quat(1, 0, 0, 0));
   grid.transform().SetParent(&parent, true);
   if (Grid2D* g = grid.GetComponent<Grid2D>()) g->HideGrid();
   return &grid;

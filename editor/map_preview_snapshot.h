@@ -22,7 +22,8 @@ class MapPreviewSnapshot : public engine::Behaviour {
  private:
   /// Waits for the drawn frame, copies the centred rectangle (lower left corner at half the screen minus
   /// half the image, integer division) and sets every alpha to 1.
-  engine::Routine TakeMapPreviewImageRoutine(TextureCallback textureCallback, std::shared_ptr<engine::Image> image);
+  engine::Routine TakeMapPreviewImageRoutine(TextureCallback textureCallback,
+                                             std::shared_ptr<engine::Image> image);
 };
 
 }  // namespace Tesk

@@ -11,4 +11,6 @@ void CollectAllSmartSpritesUnder(engine::WorldObject& mapRoot) {
 
 }  // namespace
 
-void ConnectSmartSpritesToMapLoader(Tesk::MapManager& manager) { manager.OnMapLoaded.Subscribe(&CollectAllSmartSpritesUnder); }
+void ConnectSmartSpritesToMapLoader(Tesk::MapManager& manager) {
+  manager.OnMapLoaded.Subscribe(&CollectAllSmartSpritesUnder);
+}

@@ -2,10 +2,16 @@
 
 namespace Tesk {
 
-std::string Map::GetName() const { return attributes ? attributes->mapName : std::string(); }
+std::string Map::GetName() const {
+  return attributes ? attributes->mapName : std::string();
+}
 
-engine::Vec2 Map::GetMapSize() const { return attributes ? attributes->mapSize : MapAttributes{}.mapSize; }
+engine::Vec2 Map::GetMapSize() const {
+  return attributes ? attributes->mapSize : MapAttributes{}.mapSize;
+}
 
-MapAttributes Map::GetMapAttributes() const { return attributes.value_or(MapAttributes{}); }
+MapAttributes Map::GetMapAttributes() const {
+  return attributes.value_or(MapAttributes{});
+}
 
 }  // namespace Tesk

@@ -5,6 +5,8 @@
 
 namespace Tesk {
 
-void RegisterMapComponents() { engine::ComponentRegistry::Global().Register<ToggleChildren>("ToggleChildren"); }
+void RegisterMapComponents() {
+  engine::ComponentRegistry::Global().Register<ToggleChildren>("ToggleChildren");
+}
 
 }  // namespace Tesk

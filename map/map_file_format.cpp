@@ -2,10 +2,9 @@
 
 #include <climits>
 #include <cmath>
+#include <pugixml.hpp>
 #include <sstream>
 #include <vector>
-
-#include <pugixml.hpp>
 
 #include "map/xml_number.h"
 
@@ -16,7 +15,8 @@ void AddText(pugi::xml_node parent, const char* name, std::string_view text) {
   parent.append_child(name).append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
 
-void AddVector(pugi::xml_node parent, const char* name, const std::string& x, const std::string& y, const std::string& z) {
+void AddVector(pugi::xml_node parent, const char* name, const std::string& x, const std::string& y,
+               const std::string& z) {
   pugi::xml_node v = parent.append_child(name);
   AddText(v, "X", x);
   AddText(v, "Y", y);
@@ -38,11 +38,13 @@ std::optional<engine::Vec3> ReadCoordinates(pugi::xml_node vector, bool unreadab
 }
 
 std::string ParseFailure(const pugi::xml_parse_result& parsed) {
-  return std::string("not well-formed XML (") + parsed.description() + " at byte " + std::to_string(parsed.offset) + ")";
+  return std::string("not well-formed XML (") + parsed.description() + " at byte " +
+         std::to_string(parsed.offset) + ")";
 }
 
 // The integer of `name` under `parent`, or an error naming the element.
-std::optional<std::int32_t> ReadInt(pugi::xml_node parent, const char* path, const char* name, std::string& error) {
+std::optional<std::int32_t> ReadInt(pugi::xml_node parent, const char* path, const char* name,
+                                    std::string& error) {
   pugi::xml_node node = parent.child(name);
   if (!node) {
     error = std::string("missing ") + path + "/" + name;
@@ -64,7 +66,8 @@ std::int32_t TruncateAngle(float degrees) {
   return static_cast<std::int32_t>(t);
 }
 
-std::string WriteMapXml(std::string_view mapName, engine::Vec2 mapSize, const std::vector<PlacedObjectRecord>& objects) {
+std::string WriteMapXml(std::string_view mapName, engine::Vec2 mapSize,
+                        const std::vector<PlacedObjectRecord>& objects) {
   pugi::xml_document doc;
   pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
   declaration.append_attribute("version") = "1.0";
@@ -81,9 +84,10 @@ std::string WriteMapXml(std::string_view mapName, engine::Vec2 mapSize, const st
   for (const PlacedObjectRecord& o : objects) {
     pugi::xml_node prefab = gameObjects.append_child("Prefab");
     AddText(prefab, "Name", o.name);
-    AddVector(prefab, "Pos", FormatXmlFloat(o.position.x), FormatXmlFloat(o.position.y), FormatXmlFloat(o.position.z));
-    AddVector(prefab, "Rot", std::to_string(TruncateAngle(o.eulerAngles.x)), std::to_string(TruncateAngle(o.eulerAngles.y)),
-              std::to_string(TruncateAngle(o.eulerAngles.z)));
+    AddVector(prefab, "Pos", FormatXmlFloat(o.position.x), FormatXmlFloat(o.position.y),
+              FormatXmlFloat(o.position.z));
+    AddVector(prefab, "Rot", std::to_string(TruncateAngle(o.eulerAngles.x)),
+              std::to_string(TruncateAngle(o.eulerAngles.y)), std::to_string(TruncateAngle(o.eulerAngles.z)));
   }
 
   std::ostringstream out;
@@ -139,7 +143,9 @@ MapObjectList::MapObjectList(MapObjectList&&) noexcept = default;
 MapObjectList& MapObjectList::operator=(MapObjectList&&) noexcept = default;
 MapObjectList::~MapObjectList() = default;
 
-std::size_t MapObjectList::Count() const { return _document->prefabs.size(); }
+std::size_t MapObjectList::Count() const {
+  return _document->prefabs.size();
+}
 
 std::string MapObjectList::Name(std::size_t index) const {
   return _document->prefabs.at(index).child("Name").text().get();

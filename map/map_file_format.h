@@ -35,7 +35,8 @@ struct PlacedObjectRecord {
 };
 
 /// The bytes of a map file: BOM, declaration, two-space indentation, LF line ends.
-std::string WriteMapXml(std::string_view mapName, engine::Vec2 mapSize, const std::vector<PlacedObjectRecord>& objects);
+std::string WriteMapXml(std::string_view mapName, engine::Vec2 mapSize,
+                        const std::vector<PlacedObjectRecord>& objects);
 
 /// Width and height of "Map/MapInfo/Size".
 struct MapHeaderSize {

@@ -15,7 +15,9 @@
 
 namespace Tesk {
 
-bool MapManager2D::IsMapValid() { return !validityCheck || validityCheck->IsMapValid(GetWorld()); }
+bool MapManager2D::IsMapValid() {
+  return !validityCheck || validityCheck->IsMapValid(GetWorld());
+}
 
 std::vector<engine::WorldObject*> MapManager2D::GetInvalidObjects() {
   if (!validityCheck) return {};
@@ -23,7 +25,8 @@ std::vector<engine::WorldObject*> MapManager2D::GetInvalidObjects() {
 }
 
 void MapManager2D::DarkLevelActivate(bool isDarknessActive) {
-  if (DarkLevelReceiver* receiver = DarkLevelReceiver::Find(GetWorld())) receiver->DarkLevelActivate(isDarknessActive);
+  if (DarkLevelReceiver* receiver = DarkLevelReceiver::Find(GetWorld()))
+    receiver->DarkLevelActivate(isDarknessActive);
 }
 
 const engine::ObjectTemplate* MapManager2D::Placeholder() {
@@ -49,7 +52,8 @@ const engine::ObjectTemplate* MapManager2D::TemplateFor(const std::string& name)
 engine::WorldObject& MapManager2D::Place(const engine::ObjectTemplate& objectTemplate,
                                          const std::optional<std::string>& group, engine::Vec3 position,
                                          engine::Vec3 rotation) {
-  engine::WorldObject& object = GetWorld().Instantiate(objectTemplate, position, engine::QuatFromEuler(rotation));
+  engine::WorldObject& object =
+      GetWorld().Instantiate(objectTemplate, position, engine::QuatFromEuler(rotation));
   // Named as the template, then prefixed with the group: restores the file's name for a found template
   // and gives "<group>_<placeholder name>" for the placeholder, which a later save keeps.
   object.SetName(PrefabGroup::GetGameObjectNameWithPrefabGroup(group.value_or(""), objectTemplate.Name()));

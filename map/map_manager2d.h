@@ -39,14 +39,16 @@ class MapManager2D : public MapManager {
   /// "Invalid rotation value, "; OnMapLoaded is not raised). A text that does not parse is reported as
   /// (false, "Map file <name> cannot be read: <reason>"). Ends without a callback when this manager's
   /// object is destroyed or deactivated during a pause.
-  engine::Routine LoadMapObjects(std::shared_ptr<Map> map, bool useLoadBalancing, MapLoadedCallback mapLoadedCallback) override;
+  engine::Routine LoadMapObjects(std::shared_ptr<Map> map, bool useLoadBalancing,
+                                 MapLoadedCallback mapLoadedCallback) override;
 
  private:
   void DarkLevelActivate(bool isDarknessActive);
   const engine::ObjectTemplate* Placeholder();
   const engine::ObjectTemplate* TemplateFor(const std::string& name);
-  engine::WorldObject& Place(const engine::ObjectTemplate& objectTemplate, const std::optional<std::string>& group,
-                             engine::Vec3 position, engine::Vec3 rotation);
+  engine::WorldObject& Place(const engine::ObjectTemplate& objectTemplate,
+                             const std::optional<std::string>& group, engine::Vec3 position,
+                             engine::Vec3 rotation);
 };
 
 }  // namespace Tesk

@@ -4,7 +4,8 @@
 
 namespace Tesk {
 
-std::string PrefabGroup::GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup, std::string_view gameObjectName) {
+std::string PrefabGroup::GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup,
+                                                          std::string_view gameObjectName) {
   std::string out;
   out.reserve(prefabGroup.size() + 1 + gameObjectName.size());
   out.append(prefabGroup).push_back(divider);
@@ -12,7 +13,8 @@ std::string PrefabGroup::GetGameObjectNameWithPrefabGroup(std::string_view prefa
   return out;
 }
 
-std::string PrefabGroup::GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup, const engine::WorldObject& object) {
+std::string PrefabGroup::GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup,
+                                                          const engine::WorldObject& object) {
   return GetGameObjectNameWithPrefabGroup(prefabGroup, object.Name());
 }
 

@@ -24,9 +24,11 @@ struct PrefabGroup {
   bool operator==(const PrefabGroup&) const = default;
 
   /// prefabGroup + "_" + gameObjectName.
-  static std::string GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup, std::string_view gameObjectName);
+  static std::string GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup,
+                                                      std::string_view gameObjectName);
   /// The same with the object's current name.
-  static std::string GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup, const engine::WorldObject& object);
+  static std::string GetGameObjectNameWithPrefabGroup(std::string_view prefabGroup,
+                                                      const engine::WorldObject& object);
   /// The text before the first "_"; nothing when the name has no "_".
   static std::optional<std::string> GetPrefabGroupFromGameObject(std::string_view gameObjectName);
   /// The text after the first "_"; the whole name when it has no "_".

@@ -10,7 +10,8 @@ namespace Tesk {
 std::string PrefabManager::ResourceFolder(std::string_view path) {
   static constexpr std::string_view kPrefix = "Resources/";
   std::string out(path);
-  for (size_t at = out.find(kPrefix); at != std::string::npos; at = out.find(kPrefix, at)) out.erase(at, kPrefix.size());
+  for (size_t at = out.find(kPrefix); at != std::string::npos; at = out.find(kPrefix, at))
+    out.erase(at, kPrefix.size());
   return out;
 }
 
@@ -25,7 +26,9 @@ PrefabRegistry& PrefabManager::Registry() {
   return *mapEditorObjects;
 }
 
-void PrefabManager::OnStart() { mapEditorObjects = GetMapEditorPrefabs(); }
+void PrefabManager::OnStart() {
+  mapEditorObjects = GetMapEditorPrefabs();
+}
 
 PrefabRegistry PrefabManager::GetMapEditorPrefabs() {
   PrefabRegistry registry;
@@ -41,18 +44,21 @@ PrefabRegistry PrefabManager::GetMapEditorPrefabs() {
       for (const engine::ObjectTemplate* t : store->LoadAllTemplates(ResourceFolder(path))) {
         if (!registry.AddTemplate(group.name, *t))
           engine::log::Warning("Prefab: " + t->Name() +
-                               " will not be loaded because another prefab with that name already exists in this prefab group");
+                               " will not be loaded because another prefab with that name already exists in "
+                               "this prefab group");
       }
     }
   }
   return registry;
 }
 
-const engine::ObjectTemplate* PrefabManager::GetMapEditorPrefab(std::string_view prefabGroup, std::string_view prefabName) {
+const engine::ObjectTemplate* PrefabManager::GetMapEditorPrefab(std::string_view prefabGroup,
+                                                                std::string_view prefabName) {
   return Registry().Find(prefabGroup, prefabName);
 }
 
-std::vector<const engine::ObjectTemplate*> PrefabManager::GetPrefabsInPrefabGroup(std::string_view prefabGroup) {
+std::vector<const engine::ObjectTemplate*> PrefabManager::GetPrefabsInPrefabGroup(
+    std::string_view prefabGroup) {
   return Registry().Templates(prefabGroup);
 }
 
@@ -68,7 +74,8 @@ std::vector<std::string> PrefabManager::GetPrefabGroupNames() const {
   return names;
 }
 
-std::shared_ptr<const engine::Image> PrefabManager::GetPrefabIcon(std::string_view prefabGroupName, std::string_view objName) {
+std::shared_ptr<const engine::Image> PrefabManager::GetPrefabIcon(std::string_view prefabGroupName,
+                                                                  std::string_view objName) {
   if (!GetMapEditorPrefab(prefabGroupName, objName)) return missingIcon;
   std::optional<PrefabGroup> group = GetPrefabGroupByName(prefabGroupName);
   engine::ResourceStore* store = GetWorld().Resources();

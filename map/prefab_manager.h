@@ -32,7 +32,8 @@ class PrefabManager : public engine::Behaviour {
   /// A freshly built registry from the group table and the resource store, with the duplicate warnings.
   virtual PrefabRegistry GetMapEditorPrefabs();
   /// The template, or nullptr; builds the registry when it was never built.
-  virtual const engine::ObjectTemplate* GetMapEditorPrefab(std::string_view prefabGroup, std::string_view prefabName);
+  virtual const engine::ObjectTemplate* GetMapEditorPrefab(std::string_view prefabGroup,
+                                                           std::string_view prefabName);
   /// The group's templates in registration order; empty for a group that is not registered.
   virtual std::vector<const engine::ObjectTemplate*> GetPrefabsInPrefabGroup(std::string_view prefabGroup);
   /// The first group of the table with that name, or nothing.
@@ -40,7 +41,8 @@ class PrefabManager : public engine::Behaviour {
   /// The names of every group of the table, in table order (duplicates included).
   virtual std::vector<std::string> GetPrefabGroupNames() const;
   /// The template's icon, or missingIcon when the template or its icon is missing.
-  virtual std::shared_ptr<const engine::Image> GetPrefabIcon(std::string_view prefabGroupName, std::string_view objName);
+  virtual std::shared_ptr<const engine::Image> GetPrefabIcon(std::string_view prefabGroupName,
+                                                             std::string_view objName);
 
   /// A group path as a resource-store folder: every "Resources/" removed.
   static std::string ResourceFolder(std::string_view path);

@@ -2,7 +2,9 @@
 
 namespace Tesk {
 
-bool PrefabRegistry::AddGroup(const std::string& group) { return _groups.try_emplace(group).second; }
+bool PrefabRegistry::AddGroup(const std::string& group) {
+  return _groups.try_emplace(group).second;
+}
 
 bool PrefabRegistry::AddTemplate(std::string_view group, const engine::ObjectTemplate& t) {
   auto it = _groups.find(group);

@@ -42,8 +42,12 @@ void QuillMapEditor::SwitchToEditMode() {
   OnModeChanged.Raise();
 }
 
-void QuillMapEditor::OnCreated() { GetmapDirectoryBuild(); }
+void QuillMapEditor::OnCreated() {
+  GetmapDirectoryBuild();
+}
 
-void QuillMapEditor::OnStart() { SetPlacementMethod(placementMethod); }
+void QuillMapEditor::OnStart() {
+  SetPlacementMethod(placementMethod);
+}
 
 }  // namespace Tesk

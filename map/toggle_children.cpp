@@ -14,9 +14,13 @@ void SetChildrenActive(engine::Transform& transform, bool active) {
 }
 }  // namespace
 
-void ToggleChildren::ActivateChildren() { SetChildrenActive(transform(), true); }
+void ToggleChildren::ActivateChildren() {
+  SetChildrenActive(transform(), true);
+}
 
-void ToggleChildren::DeactivateChildren() { SetChildrenActive(transform(), false); }
+void ToggleChildren::DeactivateChildren() {
+  SetChildrenActive(transform(), false);
+}
 
 void ToggleChildren::OnCreated() {
   const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());

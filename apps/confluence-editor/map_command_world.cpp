@@ -13,6 +13,8 @@ MapCommandWorld::MapCommandWorld() : store(engine::ContentFolder() / "Resources"
   Frame();
 }
 
-MapCommandWorld::~MapCommandWorld() { world.reset(); }
+MapCommandWorld::~MapCommandWorld() {
+  world.reset();
+}
 
 }  // namespace confluence_editor

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "apps/scenes/map_runtime.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "map/dark_level_receiver.h"
-#include "apps/scenes/map_runtime.h"
 
 namespace confluence_editor {
 

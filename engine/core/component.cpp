@@ -5,10 +5,16 @@
 
 namespace engine {
 
-World& Component::GetWorld() const { return _owner->GetWorld(); }
-Transform& Component::transform() const { return _owner->transform(); }
+World& Component::GetWorld() const {
+  return _owner->GetWorld();
+}
+Transform& Component::transform() const {
+  return _owner->transform();
+}
 
-bool Component::IsActiveAndEnabled() const { return _owner && _enabled && _owner->ActiveInHierarchy() && !_removed; }
+bool Component::IsActiveAndEnabled() const {
+  return _owner && _enabled && _owner->ActiveInHierarchy() && !_removed;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (_enabled == enabled) return;

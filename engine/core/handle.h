@@ -21,8 +21,8 @@ class Handle {
   }
   Handle(T& target) : Handle(&target) {}
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : Handle(static_cast<T*>(other.Get())) {}
 
   /// The target, or nullptr when there is none or it has been destroyed.
   T* Get() const {

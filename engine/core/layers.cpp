@@ -7,7 +7,9 @@ LayerTable& LayerTable::Global() {
   return table;
 }
 
-LayerTable::LayerTable() { _names[0] = "Default"; }
+LayerTable::LayerTable() {
+  _names[0] = "Default";
+}
 
 int LayerTable::NameToLayer(std::string_view name) const {
   if (name.empty()) return -1;

@@ -13,9 +13,12 @@ namespace {
 
 spdlog::level::level_enum ToSpd(LogLevel level) {
   switch (level) {
-    case LogLevel::Information: return spdlog::level::info;
-    case LogLevel::Warning: return spdlog::level::warn;
-    case LogLevel::Error: return spdlog::level::err;
+    case LogLevel::Information:
+      return spdlog::level::info;
+    case LogLevel::Warning:
+      return spdlog::level::warn;
+    case LogLevel::Error:
+      return spdlog::level::err;
   }
   return spdlog::level::info;
 }
@@ -57,7 +60,8 @@ void Init(const std::filesystem::path& dataFolder) {
   if (l.file) sinks.erase(std::remove(sinks.begin(), sinks.end(), l.file), sinks.end());
   l.file.reset();
   try {
-    l.file = std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / "confluence.log").string(), false);
+    l.file =
+        std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / "confluence.log").string(), false);
     l.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     sinks.push_back(l.file);
   } catch (const spdlog::spdlog_ex& e) {
@@ -65,7 +69,9 @@ void Init(const std::filesystem::path& dataFolder) {
   }
 }
 
-void Write(LogLevel level, std::string_view text) { TheLogger().logger->log(ToSpd(level), "{}", text); }
+void Write(LogLevel level, std::string_view text) {
+  TheLogger().logger->log(ToSpd(level), "{}", text);
+}
 
 void SetConsoleEnabled(bool enabled) {
   TheLogger().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
@@ -83,14 +89,18 @@ struct LogCapture::Sink : spdlog::sinks::base_sink<std::mutex> {
   void flush_() override {}
 };
 
-LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) { TheLogger().logger->sinks().push_back(_sink); }
+LogCapture::LogCapture() : _sink(std::make_shared<Sink>()) {
+  TheLogger().logger->sinks().push_back(_sink);
+}
 
 LogCapture::~LogCapture() {
   auto& sinks = TheLogger().logger->sinks();
   sinks.erase(std::remove(sinks.begin(), sinks.end(), _sink), sinks.end());
 }
 
-const std::vector<LogEntry>& LogCapture::Entries() const { return _sink->entries; }
+const std::vector<LogEntry>& LogCapture::Entries() const {
+  return _sink->entries;
+}
 
 bool LogCapture::Contains(LogLevel level, std::string_view text) const {
   return std::any_of(_sink->entries.begin(), _sink->entries.end(),
@@ -103,6 +113,8 @@ int LogCapture::Count(LogLevel level, std::string_view fragment) const {
   }));
 }
 
-void LogCapture::Clear() { _sink->entries.clear(); }
+void LogCapture::Clear() {
+  _sink->entries.clear();
+}
 
 }  // namespace engine

@@ -54,7 +54,9 @@ void RoutineWait::await_suspend(std::coroutine_handle<Routine::promise_type> h) 
   e->resumeAt = seconds;  // made absolute by the scheduler after the slice
 }
 
-RoutineEntry* RoutineScheduler::Current() { return g_current; }
+RoutineEntry* RoutineScheduler::Current() {
+  return g_current;
+}
 
 RoutineScheduler::~RoutineScheduler() {
   for (auto& e : _entries)
@@ -133,11 +135,16 @@ bool RoutineScheduler::Due(const RoutineEntry& e, bool endOfFrame) const {
   // Frame waits set during this frame resume in a later one.
   if (e.waitFrame >= _time.FrameCount()) return false;
   switch (e.wait) {
-    case WaitKind::NextFrame: return true;
-    case WaitKind::ScaledSeconds: return _time.Now() >= e.resumeAt;
-    case WaitKind::RealSeconds: return _time.RealtimeSinceStartup() >= e.resumeAt;
-    case WaitKind::Condition: return !e.condition || e.condition();
-    default: return false;
+    case WaitKind::NextFrame:
+      return true;
+    case WaitKind::ScaledSeconds:
+      return _time.Now() >= e.resumeAt;
+    case WaitKind::RealSeconds:
+      return _time.RealtimeSinceStartup() >= e.resumeAt;
+    case WaitKind::Condition:
+      return !e.condition || e.condition();
+    default:
+      return false;
   }
 }
 
@@ -152,8 +159,12 @@ void RoutineScheduler::RunPass(bool endOfFrame) {
   Sweep();
 }
 
-void RoutineScheduler::ResumeFrameWaiters() { RunPass(false); }
-void RoutineScheduler::ResumeEndOfFrameWaiters() { RunPass(true); }
+void RoutineScheduler::ResumeFrameWaiters() {
+  RunPass(false);
+}
+void RoutineScheduler::ResumeEndOfFrameWaiters() {
+  RunPass(true);
+}
 
 void RoutineScheduler::Sweep() {
   if (g_current) return;  // never destroy frames while a routine is running
@@ -168,6 +179,8 @@ void RoutineScheduler::Sweep() {
   _entries.resize(out);
 }
 
-void RoutineScheduler::Collect() { Sweep(); }
+void RoutineScheduler::Collect() {
+  Sweep();
+}
 
 }  // namespace engine

@@ -84,13 +84,21 @@ struct RoutineWait {
 };
 
 /// Waits this many seconds of scaled time (frozen while the time scale is 0).
-inline RoutineWait WaitSeconds(double seconds) { return {WaitKind::ScaledSeconds, seconds, {}}; }
+inline RoutineWait WaitSeconds(double seconds) {
+  return {WaitKind::ScaledSeconds, seconds, {}};
+}
 /// Waits this many seconds of real time, whatever the time scale.
-inline RoutineWait WaitRealSeconds(double seconds) { return {WaitKind::RealSeconds, seconds, {}}; }
+inline RoutineWait WaitRealSeconds(double seconds) {
+  return {WaitKind::RealSeconds, seconds, {}};
+}
 /// Resumes in the next frame, after the frame updates.
-inline RoutineWait NextFrame() { return {WaitKind::NextFrame, 0, {}}; }
+inline RoutineWait NextFrame() {
+  return {WaitKind::NextFrame, 0, {}};
+}
 /// Resumes at the end of this frame, after drawing.
-inline RoutineWait EndOfFrame() { return {WaitKind::EndOfFrame, 0, {}}; }
+inline RoutineWait EndOfFrame() {
+  return {WaitKind::EndOfFrame, 0, {}};
+}
 /// Resumes in the first frame (after the frame updates) in which the condition holds.
 inline RoutineWait WaitUntil(std::function<bool()> condition) {
   return {WaitKind::Condition, 0, std::move(condition)};

@@ -20,7 +20,7 @@ struct RoutineEntry {
   Routine::Handle root;
   std::coroutine_handle<Routine::promise_type> leaf;
   WaitKind wait = WaitKind::None;
-  double resumeAt = 0;  // scaled or real seconds, by wait kind
+  double resumeAt = 0;               // scaled or real seconds, by wait kind
   unsigned long long waitFrame = 0;  // frame in which the wait began
   unsigned long long waitPass = 0;   // scheduler pass in which the wait began
   std::function<bool()> condition;

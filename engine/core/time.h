@@ -8,7 +8,7 @@ namespace engine {
 
 class Time {
  public:
-  static constexpr double kFixedStep = 0.02;  // seconds per physics step
+  static constexpr double kFixedStep = 0.02;      // seconds per physics step
   static constexpr double kMaxFrameTime = 0.333;  // a longer frame is clamped, so steps cannot pile up
 
   Time();

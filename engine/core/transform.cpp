@@ -7,7 +7,9 @@
 
 namespace engine {
 
-void Transform::Changed() { _owner->GetWorld().NoteMoved(*_owner); }
+void Transform::Changed() {
+  _owner->GetWorld().NoteMoved(*_owner);
+}
 
 void Transform::SetLocalPosition(Vec3 p) {
   _localPosition = p;
@@ -34,12 +36,15 @@ Vec3 Transform::LossyScale() const {
   return _parent ? _parent->transform().LossyScale() * _localScale : _localScale;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return Position() + Rotation() * (LossyScale() * local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+  return Position() + Rotation() * (LossyScale() * local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   const Vec3 s = LossyScale();
   const Vec3 unrotated = glm::inverse(Rotation()) * (world - Position());
-  return {s.x != 0 ? unrotated.x / s.x : 0, s.y != 0 ? unrotated.y / s.y : 0, s.z != 0 ? unrotated.z / s.z : 0};
+  return {s.x != 0 ? unrotated.x / s.x : 0, s.y != 0 ? unrotated.y / s.y : 0,
+          s.z != 0 ? unrotated.z / s.z : 0};
 }
 
 void Transform::SetPosition(Vec3 p) {

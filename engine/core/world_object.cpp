@@ -5,7 +5,8 @@
 
 namespace engine {
 
-WorldObject::WorldObject(World& world, std::string name) : _world(&world), _name(std::move(name)), _transform(*this) {}
+WorldObject::WorldObject(World& world, std::string name)
+    : _world(&world), _name(std::move(name)), _transform(*this) {}
 
 WorldObject::~WorldObject() = default;
 

@@ -161,7 +161,8 @@ void InputSystem::ApplyFrame(const InputFrame& events) {
   // removed are not called any more.
   std::vector<InputFrameListener*> listeners = _frameListeners;
   for (InputFrameListener* l : listeners)
-    if (std::find(_frameListeners.begin(), _frameListeners.end(), l) != _frameListeners.end()) l->OnInputFrame(*this);
+    if (std::find(_frameListeners.begin(), _frameListeners.end(), l) != _frameListeners.end())
+      l->OnInputFrame(*this);
 }
 
 void InputSystem::UpdateHorizontal() {

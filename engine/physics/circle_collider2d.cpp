@@ -9,6 +9,8 @@ void CircleCollider2D::SetRadius(float radius) {
   ShapeChanged();
 }
 
-std::vector<Vec2> CircleCollider2D::LocalOutline() const { return {}; }
+std::vector<Vec2> CircleCollider2D::LocalOutline() const {
+  return {};
+}
 
 }  // namespace engine

@@ -39,7 +39,9 @@ Collision2D CollisionFor(Collider2D* a, Collider2D* b, b2Contact* contact) {
   return c;
 }
 
-bool Awake(b2Contact& c) { return c.GetFixtureA()->GetBody()->IsAwake() || c.GetFixtureB()->GetBody()->IsAwake(); }
+bool Awake(b2Contact& c) {
+  return c.GetFixtureA()->GetBody()->IsAwake() || c.GetFixtureB()->GetBody()->IsAwake();
+}
 
 Collision2D Mirrored(const Collision2D& c) {
   Collision2D m = c;
@@ -99,7 +101,9 @@ void ContactTracker::RemoveAt(size_t index) {
   _pairs.pop_back();
 }
 
-void ContactTracker::Begin(Collider2D* a, Collider2D* b, b2Contact* contact) { FindOrAdd(a, b).contact = contact; }
+void ContactTracker::Begin(Collider2D* a, Collider2D* b, b2Contact* contact) {
+  FindOrAdd(a, b).contact = contact;
+}
 
 void ContactTracker::End(Collider2D* a, Collider2D* b) {
   if (a > b) std::swap(a, b);
@@ -111,7 +115,9 @@ void ContactTracker::ClearOverlapMarks() {
   for (Pair& p : _pairs) p.overlapMark = false;
 }
 
-void ContactTracker::MarkOverlap(Collider2D* a, Collider2D* b) { FindOrAdd(a, b).overlapMark = true; }
+void ContactTracker::MarkOverlap(Collider2D* a, Collider2D* b) {
+  FindOrAdd(a, b).overlapMark = true;
+}
 
 void ContactTracker::KeepUntilDelivered(Collider2D& c) {
   for (const Pair& p : _pairs) {
@@ -142,7 +148,8 @@ void ContactTracker::Snapshot() {
     // Bodies at rest report no collision stays (triggers do report on every step): a level's resting
     // crates would otherwise cost more than the step that leaves them alone.
     if (type == ReportType::Stay && !trigger && p.contact && !Awake(*p.contact)) continue;
-    _reports.push_back({type, trigger, p.a, p.b, trigger ? Collision2D{} : CollisionFor(p.a, p.b, p.contact)});
+    _reports.push_back(
+        {type, trigger, p.a, p.b, trigger ? Collision2D{} : CollisionFor(p.a, p.b, p.contact)});
   }
 }
 

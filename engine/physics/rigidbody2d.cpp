@@ -10,7 +10,9 @@
 
 namespace engine {
 
-void Rigidbody2D::OnEnabled() { GetWorld().GetSystem<Physics2D>().BodyEnabled(*this); }
+void Rigidbody2D::OnEnabled() {
+  GetWorld().GetSystem<Physics2D>().BodyEnabled(*this);
+}
 
 void Rigidbody2D::OnDisabled() {
   if (_physics) _physics->BodyDisabled(*this);
@@ -26,7 +28,9 @@ void Rigidbody2D::SetSimulated(bool simulated) {
   if (_physics) _physics->BodyChanged(*this);
 }
 
-Vec2 Rigidbody2D::Velocity() const { return _b2 ? FromB2(_b2->GetLinearVelocity()) : _velocity; }
+Vec2 Rigidbody2D::Velocity() const {
+  return _b2 ? FromB2(_b2->GetLinearVelocity()) : _velocity;
+}
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
   _velocity = velocity;

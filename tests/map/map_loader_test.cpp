@@ -19,7 +19,9 @@ class FakeDarkness : public engine::Behaviour, public Tesk::DarkLevelReceiver {
   std::vector<bool> calls;
 };
 
-bool HasSpriteStep(const MapWorld& w) { return w.root().GetComponent<Meko_SmartSpriteManager>() != nullptr; }
+bool HasSpriteStep(const MapWorld& w) {
+  return w.root().GetComponent<Meko_SmartSpriteManager>() != nullptr;
+}
 
 std::string Stones(int count) {
   std::string prefabs;
@@ -61,7 +63,8 @@ TEST(MapLoader, AnUnreadableCoordinateStopsTheLoadWithoutTheSpriteStep) {
   w.WriteMap("BadRot.xml", MapText(Prefab("Blocks_StoneBlock") + Prefab("Blocks_StoneBlock", "1", "1", "x")));
   w.WriteMap("NanPos.xml", MapText(Prefab("Blocks_StoneBlock", "nan")));
   w.WriteMap("InfRot.xml", MapText(Prefab("Blocks_StoneBlock", "1", "1", "-inf")));
-  w.WriteMap("NoPos.xml", MapText("<Prefab><Name>Blocks_StoneBlock</Name><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>"));
+  w.WriteMap("NoPos.xml",
+             MapText("<Prefab><Name>Blocks_StoneBlock</Name><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>"));
   const struct {
     const char* map;
     int created;

@@ -33,7 +33,8 @@ TEST(MapObjectList, TextThatIsNotXmlIsRefusedWithItsReason) {
 TEST(MapObjectList, NonFiniteAndUnreadableCoordinatesAreUnreadable) {
   for (const char* value : {"nan", "NaN", "inf", "-inf", "INF", "1e39", "x", ""}) {
     std::string error;
-    const auto list = Tesk::MapObjectList::Parse(MapText(Prefab("A", value) + Prefab("B", "0", "0", value)), error);
+    const auto list =
+        Tesk::MapObjectList::Parse(MapText(Prefab("A", value) + Prefab("B", "0", "0", value)), error);
     ASSERT_TRUE(list) << error;
     EXPECT_FALSE(list->Position(0)) << value;
     EXPECT_FALSE(list->Rotation(1)) << value;

@@ -8,7 +8,8 @@ namespace {
 using maptest::LoadResult;
 using maptest::MapWorld;
 
-engine::WorldObject& Place(MapWorld& w, const std::string& name, engine::Vec3 position, engine::Vec3 euler = {0, 0, 0}) {
+engine::WorldObject& Place(MapWorld& w, const std::string& name, engine::Vec3 position,
+                           engine::Vec3 euler = {0, 0, 0}) {
   engine::WorldObject& o = w.world->CreateObject(name, &w.root());
   o.transform().SetPosition(position);
   o.transform().SetEulerAngles(euler);
@@ -24,13 +25,15 @@ std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
 TEST(MapSave, WritesTheFileLayoutByteForByte) {
   MapWorld w;
   Place(w, "Blocks_StoneBlock", {0.5f, 1.5f, 0});
-  engine::WorldObject& turned = Place(w, "Special Blocks_DarkLevelRing", {-3, 1.5e-06f, 0}, {0, 0, 89.99997f});
+  engine::WorldObject& turned =
+      Place(w, "Special Blocks_DarkLevelRing", {-3, 1.5e-06f, 0}, {0, 0, 89.99997f});
   ASSERT_LT(turned.transform().EulerAngles().z, 90.0f);  // the angle as the world reports it
   Place(w, "Blocks_A&B<C>", {24, 1e20f, -0.25f});
 
   ASSERT_TRUE(w.manager().SaveMap({"Layout", {24, 16}}));
 
-  EXPECT_EQ(maptest::ReadAll(w.MapDir() / "Layout.xml"), maptest::ReadAll(maptest::Fixtures() / "saved_layout.xml"));
+  EXPECT_EQ(maptest::ReadAll(w.MapDir() / "Layout.xml"),
+            maptest::ReadAll(maptest::Fixtures() / "saved_layout.xml"));
 }
 
 TEST(MapSave, TrimsTheNameAndIsListedUnderTheFileName) {
@@ -44,7 +47,8 @@ TEST(MapSave, TrimsTheNameAndIsListedUnderTheFileName) {
 }
 
 TEST(MapSave, RefusesNamesThatAreNoFileInsideTheMapDirectory) {
-  const std::string names[] = {"../Escape", "a/b", "a\\b", ".", "..", " .. ", "", "   ", std::string("a\0b", 3), "a\nb", "tab\there"};
+  const std::string names[] = {
+      "../Escape", "a/b", "a\\b", ".", "..", " .. ", "", "   ", std::string("a\0b", 3), "a\nb", "tab\there"};
   for (const std::string& name : names) {
     MapWorld w;
     Place(w, "Blocks_StoneBlock", {0.5f, 0.5f, 0});
@@ -52,7 +56,8 @@ TEST(MapSave, RefusesNamesThatAreNoFileInsideTheMapDirectory) {
     EXPECT_FALSE(w.manager().SaveMap({name, {8, 8}})) << name;
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Map not saved"), 1) << name;
     int files = 0;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(w.data.path())) files += e.is_regular_file();
+    for (const auto& e : std::filesystem::recursive_directory_iterator(w.data.path()))
+      files += e.is_regular_file();
     EXPECT_EQ(files, 0) << name;
   }
 }
@@ -81,7 +86,8 @@ TEST(MapSave, ASavedMapLoadsBackRightAfterwards) {
   const engine::ObjectTemplate* stone = store.LoadTemplate("Blocks/StoneBlock");
   ASSERT_NE(stone, nullptr);
   for (float x : {0.5f, 1.5f, -2.5f}) {
-    engine::WorldObject& o = w.world->Instantiate(*stone, {x, 3.5f, 0}, engine::QuatFromEuler({0, 0, 180}), &w.root());
+    engine::WorldObject& o =
+        w.world->Instantiate(*stone, {x, 3.5f, 0}, engine::QuatFromEuler({0, 0, 180}), &w.root());
     o.SetName("Blocks_StoneBlock");
   }
   ASSERT_TRUE(w.manager().SaveMap({"Round", {12, 8}}));

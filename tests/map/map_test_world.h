@@ -2,27 +2,31 @@
 // A headless world with the map runtime on a resource folder (the real content by default) and a
 // private data folder, so every test has its own map directory.
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
+#include "apps/scenes/map_runtime.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
-#include "apps/scenes/map_runtime.h"
 
 namespace maptest {
 
 inline std::filesystem::path ContentResources() {
   return std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources";
 }
-inline std::filesystem::path Fixtures() { return std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "maps"; }
+inline std::filesystem::path Fixtures() {
+  return std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "maps";
+}
 
-inline std::string ReadAll(const std::filesystem::path& file) { return engine::ReadFile(file).value_or("<missing>"); }
+inline std::string ReadAll(const std::filesystem::path& file) {
+  return engine::ReadFile(file).value_or("<missing>");
+}
 
 /// A unique empty folder under the system temp folder, removed with the object.
 class TempFolder {
@@ -93,14 +97,16 @@ struct LoadResult {
 };
 
 /// A small map file text with the given Prefab elements (already formatted).
-inline std::string MapText(const std::string& prefabs, const std::string& width = "10", const std::string& height = "10") {
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Map><MapInfo><MapName>T</MapName><Size><Width>" + width +
-         "</Width><Height>" + height + "</Height></Size></MapInfo><GameObjects>" + prefabs + "</GameObjects></Map>\n";
+inline std::string MapText(const std::string& prefabs, const std::string& width = "10",
+                           const std::string& height = "10") {
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Map><MapInfo><MapName>T</MapName><Size><Width>" +
+         width + "</Width><Height>" + height + "</Height></Size></MapInfo><GameObjects>" + prefabs +
+         "</GameObjects></Map>\n";
 }
 inline std::string Prefab(const std::string& name, const std::string& x = "0.5", const std::string& y = "0.5",
                           const std::string& rotZ = "0") {
-  return "<Prefab><Name>" + name + "</Name><Pos><X>" + x + "</X><Y>" + y + "</Y><Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>" +
-         rotZ + "</Z></Rot></Prefab>";
+  return "<Prefab><Name>" + name + "</Name><Pos><X>" + x + "</X><Y>" + y +
+         "</Y><Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>" + rotZ + "</Z></Rot></Prefab>";
 }
 
 }  // namespace maptest

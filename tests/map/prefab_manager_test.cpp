@@ -1,9 +1,10 @@
+#include "map/prefab_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
 #include "map/prefab_group.h"
 #include "map/prefab_group_table.h"
-#include "map/prefab_manager.h"
 #include "map_test_world.h"
 
 namespace {
@@ -31,7 +32,8 @@ TEST(PrefabManager, FirstGroupAndFirstTemplateOfANameWin) {
   maptest::MapWorld w(maptest::Fixtures() / "resources");
   Tesk::PrefabManager& prefabs = *w.runtime.prefabManager;
 
-  EXPECT_EQ(TemplateNames(prefabs.GetPrefabsInPrefabGroup("A")), (std::vector<std::string>{"Alpha", "Beta_Two", "Gamma"}));
+  EXPECT_EQ(TemplateNames(prefabs.GetPrefabsInPrefabGroup("A")),
+            (std::vector<std::string>{"Alpha", "Beta_Two", "Gamma"}));
   EXPECT_EQ(prefabs.GetMapEditorPrefab("A", "Alpha")->Path(), "GroupA/Alpha");
   EXPECT_EQ(prefabs.GetMapEditorPrefab("A", "Beta_Two")->Path(), "GroupA/Beta_Two");
   EXPECT_EQ(prefabs.GetMapEditorPrefab("A", "Missing"), nullptr);
@@ -44,10 +46,12 @@ TEST(PrefabManager, FirstGroupAndFirstTemplateOfANameWin) {
   EXPECT_EQ(prefabs.GetPrefabGroupByName("Nope"), std::nullopt);
 
   EXPECT_EQ(log.Count(engine::LogLevel::Warning), 2);
+  EXPECT_TRUE(
+      log.Contains(engine::LogLevel::Warning,
+                   "PrefabGroup: A will not be loaded since there is already a prefab group with that name"));
   EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                           "PrefabGroup: A will not be loaded since there is already a prefab group with that name"));
-  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning,
-                           "Prefab: Alpha will not be loaded because another prefab with that name already exists in this prefab group"));
+                           "Prefab: Alpha will not be loaded because another prefab with that name already "
+                           "exists in this prefab group"));
 }
 
 TEST(PrefabManager, IconsComeFromTheFirstPathHoldingTheTemplate) {

@@ -52,10 +52,12 @@ TEST(XmlFloat, ReadsWhatReadersMayMeetAndRefusesTheRest) {
     const char* text;
     std::optional<float> value;
   } cases[] = {
-      {" 1.5 ", 1.5f},    {"\n\t-2\r\n", -2.0f}, {"+4", 4.0f},   {"1e3", 1000.0f},  {"2.5E-1", 0.25f},
-      {".5", 0.5f},       {"abc", std::nullopt}, {"", std::nullopt}, {"1,5", std::nullopt}, {"1.5.2", std::nullopt},
-      {"inf", std::nullopt}, {"nan", std::nullopt}, {"+-1", std::nullopt}, {"1e", std::nullopt},
-      {"0x10", std::nullopt}, {"1e39", std::nullopt}, {"- 1", std::nullopt},
+      {" 1.5 ", 1.5f},         {"\n\t-2\r\n", -2.0f}, {"+4", 4.0f},
+      {"1e3", 1000.0f},        {"2.5E-1", 0.25f},     {".5", 0.5f},
+      {"abc", std::nullopt},   {"", std::nullopt},    {"1,5", std::nullopt},
+      {"1.5.2", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+      {"+-1", std::nullopt},   {"1e", std::nullopt},  {"0x10", std::nullopt},
+      {"1e39", std::nullopt},  {"- 1", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Tesk::ParseXmlFloat(c.text), c.value) << '"' << c.text << '"';
 }
@@ -65,9 +67,18 @@ TEST(XmlInt, ReadsSignedIntegersOnly) {
     const char* text;
     std::optional<int32_t> value;
   } cases[] = {
-      {"24", 24},          {" 24 ", 24},            {"+7", 7},           {"-3", -3},
-      {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt},
-      {"24.5", std::nullopt}, {"24.0", std::nullopt}, {"", std::nullopt}, {"1e2", std::nullopt}, {"x", std::nullopt},
+      {"24", 24},
+      {" 24 ", 24},
+      {"+7", 7},
+      {"-3", -3},
+      {"2147483647", INT32_MAX},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt},
+      {"24.5", std::nullopt},
+      {"24.0", std::nullopt},
+      {"", std::nullopt},
+      {"1e2", std::nullopt},
+      {"x", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(Tesk::ParseXmlInt(c.text), c.value) << '"' << c.text << '"';
 }

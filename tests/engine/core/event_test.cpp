@@ -1,15 +1,19 @@
+#include "engine/core/event.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "engine/core/event.h"
 
 namespace engine {
 namespace {
 
 std::vector<int> g_calls;
-void First(int v) { g_calls.push_back(v * 10 + 1); }
-void Second(int v) { g_calls.push_back(v * 10 + 2); }
+void First(int v) {
+  g_calls.push_back(v * 10 + 1);
+}
+void Second(int v) {
+  g_calls.push_back(v * 10 + 2);
+}
 
 struct Listener {
   Event<int>* event = nullptr;

@@ -69,7 +69,8 @@ TEST_F(RoutineTest, FirstSliceRunsAtOnce) {
   runner->StartRoutine(runner->Outer());
   EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer-begin", "inner-begin"}));
   Frame(0.016);
-  EXPECT_EQ(runner->steps, (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
+  EXPECT_EQ(runner->steps,
+            (std::vector<std::string>{"outer-begin", "inner-begin", "inner-end", "outer-end"}));
 }
 
 TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroWhileRealWaitsGoOn) {

@@ -21,7 +21,7 @@ TEST_F(PhysicsTest, KinematicMovePositionLandsAfterTheNextStepAndPushes) {
   Step();
   EXPECT_NEAR(platform.transform().Position().x, 1.0f, 1e-5f);
   EXPECT_NEAR(body.Position().x, 1.0f, 1e-5f);
-  EXPECT_NEAR(body.Velocity().x, 0.5f, 1e-5f);  // its own velocity is kept
+  EXPECT_NEAR(body.Velocity().x, 0.5f, 1e-5f);                       // its own velocity is kept
   EXPECT_GT(crate.GetComponent<Rigidbody2D>()->Velocity().x, 0.0f);  // it was pushed on the way
   Step();
   EXPECT_NEAR(platform.transform().Position().x, 1.01f, 1e-4f);
@@ -120,7 +120,8 @@ TEST_F(PhysicsTest, DegeneratePolygonIsLeftOutWithAWarning) {
   auto& poly = o.AddComponent<PolygonCollider2D>();
   poly.SetPoints({{0, 0}, {1, 0}, {2, 0}});
   EXPECT_EQ(physics.OverlapPoint({1, 0}), nullptr);
-  EXPECT_TRUE(capture.Contains(LogLevel::Warning, "Collider of Sliver has no area; it takes no part in the physics"));
+  EXPECT_TRUE(
+      capture.Contains(LogLevel::Warning, "Collider of Sliver has no area; it takes no part in the physics"));
   Step();
 }
 

@@ -30,9 +30,15 @@ struct ReportLog : Behaviour {
   void OnTriggerEnter(Collider2D& o) override { Note("TriggerEnter", o); }
   void OnTriggerStay(Collider2D& o) override { Note("TriggerStay", o); }
   void OnTriggerExit(Collider2D& o) override { Note("TriggerExit", o); }
-  void OnCollisionEnter(const Collision2D& c) override { collisions.push_back(c), Note("CollisionEnter", *c.collider); }
-  void OnCollisionStay(const Collision2D& c) override { collisions.push_back(c), Note("CollisionStay", *c.collider); }
-  void OnCollisionExit(const Collision2D& c) override { collisions.push_back(c), Note("CollisionExit", *c.collider); }
+  void OnCollisionEnter(const Collision2D& c) override {
+    collisions.push_back(c), Note("CollisionEnter", *c.collider);
+  }
+  void OnCollisionStay(const Collision2D& c) override {
+    collisions.push_back(c), Note("CollisionStay", *c.collider);
+  }
+  void OnCollisionExit(const Collision2D& c) override {
+    collisions.push_back(c), Note("CollisionExit", *c.collider);
+  }
   std::vector<std::string> Take() { return std::exchange(events, {}); }
 };
 
