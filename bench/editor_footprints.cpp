@@ -13,8 +13,8 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
+#include "gameplay/gameplay_components.h"
 #include "gameplay/meko_smart_sprite_manager.h"
-#include "gameplay/sprite_helper_components.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Scene {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     Tesk::RegisterEditorComponents();
-    RegisterSpriteHelperComponents();
+    RegisterGameplayComponents();
     world.SetResources(&store);
   }
 };

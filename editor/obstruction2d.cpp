@@ -2,6 +2,7 @@
 
 #include "editor/grid_snapping.h"
 #include "engine/core/math.h"
+#include "engine/core/world.h"
 #include "engine/core/world_object.h"
 
 namespace Tesk {
@@ -10,6 +11,10 @@ void Obstruction2D::OnCreated() {
   if (boxCollider) return;
   boxCollider = Owner().AddComponent<engine::BoxCollider2D>();
   boxCollider->SetSize({static_cast<float>(sizeX), static_cast<float>(sizeY)});
+}
+
+void Obstruction2D::OnDestroyed() {
+  if (engine::BoxCollider2D* collider = boxCollider.Get()) GetWorld().Destroy(*collider);
 }
 
 void Obstruction2D::SetDimensions(int32_t x, int32_t y) {

@@ -53,6 +53,9 @@ class Obstruction2D : public engine::Behaviour {
  protected:
   /// The creation step: adds the footprint collider when none is remembered.
   void OnCreated() override;
+  /// The footprint collider belongs to the footprint: a placed object that loses its footprint must not
+  /// keep an invisible solid box (it would wall off gates and levers).
+  void OnDestroyed() override;
 };
 
 }  // namespace Tesk

@@ -6,8 +6,8 @@
 #include "engine/core/resource_store.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
+#include "gameplay/gameplay_components.h"
 #include "gameplay/smart_sprite_map_hook.h"
-#include "gameplay/sprite_helper_components.h"
 #include "map/map_components.h"
 #include "map/prefab_group_table.h"
 
@@ -17,7 +17,7 @@ void RegisterMapTemplateComponents() {
   engine::RegisterPhysicsComponents();
   engine::RegisterRenderComponents();
   RegisterEditorComponents();
-  RegisterSpriteHelperComponents();
+  RegisterGameplayComponents();
   RegisterMapComponents();
 }
 

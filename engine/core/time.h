@@ -26,6 +26,13 @@ class Time {
   void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
   unsigned long long FrameCount() const { return _frameCount; }
 
+  /// The frame rate the application asks the window loop for, in frames per second; 0 when nothing has
+  /// been asked. The last request wins; the loop may honour it or not (a headless run ignores it).
+  int TargetFrameRate() const { return _targetFrameRate; }
+  void SetTargetFrameRate(int framesPerSecond) {
+    _targetFrameRate = framesPerSecond < 0 ? 0 : framesPerSecond;
+  }
+
   /// Installs the real-time clock (seconds, any origin). Tests use it to make real time repeatable.
   void SetClock(std::function<double()> clock);
 
@@ -38,6 +45,7 @@ class Time {
   double _fixedAccumulator = 0;
   bool _inFixedStep = false;
   unsigned long long _frameCount = 0;
+  int _targetFrameRate = 0;
   std::function<double()> _clock;
   double _clockStart = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/key_code.h"
 
 namespace engine {
@@ -22,17 +23,23 @@ enum class InputEventType {
   TouchDown,
   TouchMove,
   TouchUp,
-  Text
+  Text,
+  GamepadDown,
+  GamepadUp,
+  GamepadAxisMove
 };
 
 struct InputEvent {
   InputEventType type = InputEventType::Pointer;
-  KeyCode key = KeyCode::None;             ///< KeyDown, KeyUp
-  MouseButton button = MouseButton::Left;  ///< MouseDown, MouseUp
-  std::int64_t fingerId = 0;               ///< Touch*
-  Vec2 position{0, 0};                     ///< Pointer, Touch*
-  float wheel = 0;                         ///< Wheel: notches, positive away from the user
-  std::string text;                        ///< Text: UTF-8
+  KeyCode key = KeyCode::None;                         ///< KeyDown, KeyUp
+  MouseButton button = MouseButton::Left;              ///< MouseDown, MouseUp
+  std::int64_t fingerId = 0;                           ///< Touch*
+  Vec2 position{0, 0};                                 ///< Pointer, Touch*
+  float wheel = 0;                                     ///< Wheel: notches, positive away from the user
+  std::string text;                                    ///< Text: UTF-8
+  GamepadButton gamepadButton = GamepadButton::South;  ///< GamepadDown, GamepadUp
+  GamepadAxis gamepadAxis = GamepadAxis::LeftX;        ///< GamepadAxisMove
+  float axisValue = 0;                                 ///< GamepadAxisMove: the stick's new value, -1..1
 
   static InputEvent Of(InputEventType type) {
     InputEvent e;
@@ -62,6 +69,16 @@ struct InputEvent {
     return e;
   }
 
+  static InputEvent GamepadDown(GamepadButton b) { return WithGamepadButton(InputEventType::GamepadDown, b); }
+  static InputEvent GamepadUp(GamepadButton b) { return WithGamepadButton(InputEventType::GamepadUp, b); }
+  /// The stick axis moved to `value` (clamped to -1..1; not a number reads as the centre).
+  static InputEvent GamepadAxisMove(GamepadAxis axis, float value) {
+    InputEvent e = Of(InputEventType::GamepadAxisMove);
+    e.gamepadAxis = axis;
+    e.axisValue = value > 1 ? 1 : (value < -1 ? -1 : (value == value ? value : 0));
+    return e;
+  }
+
   bool operator==(const InputEvent&) const = default;
 
  private:
@@ -73,6 +90,11 @@ struct InputEvent {
   static InputEvent WithButton(InputEventType t, MouseButton b) {
     InputEvent e = Of(t);
     e.button = b;
+    return e;
+  }
+  static InputEvent WithGamepadButton(InputEventType t, GamepadButton b) {
+    InputEvent e = Of(t);
+    e.gamepadButton = b;
     return e;
   }
   static InputEvent WithFinger(InputEventType t, std::int64_t id, Vec2 p) {

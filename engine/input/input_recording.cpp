@@ -166,6 +166,24 @@ class LineParser {
       out.push_back(InputEvent::Text(std::move(*text)));
       return std::nullopt;
     }
+    if (name == "paddown" || name == "padup") {
+      auto b = Next();
+      std::optional<GamepadButton> button = b ? GamepadButtonFromName(*b) : std::nullopt;
+      if (!button) return fmt::format("'{}' needs a gamepad button name, got '{}'", name, b ? *b : "");
+      out.push_back(name == "paddown" ? InputEvent::GamepadDown(*button) : InputEvent::GamepadUp(*button));
+      return std::nullopt;
+    }
+    if (name == "padaxis") {
+      auto a = Next(), v = Next();
+      std::optional<GamepadAxis> axis = a ? GamepadAxisFromName(*a) : std::nullopt;
+      const std::optional<float> parsed = v ? ParseNumber<float>(*v) : std::nullopt;
+      // NaN fails both comparisons, so it is refused too.
+      const float value = parsed.value_or(2.0f);
+      if (!axis || !(value >= -1 && value <= 1))
+        return std::string("'padaxis' needs LeftX or LeftY and a number from -1 to 1");
+      out.push_back(InputEvent::GamepadAxisMove(*axis, value));
+      return std::nullopt;
+    }
     return fmt::format("unknown event '{}'", name);
   }
 
@@ -204,6 +222,15 @@ void AppendEvent(std::string& out, const InputEvent& e) {
       break;
     case InputEventType::Text:
       out += fmt::format(" text {}", PercentEncode(e.text));
+      break;
+    case InputEventType::GamepadDown:
+      out += fmt::format(" paddown {}", GamepadButtonName(e.gamepadButton));
+      break;
+    case InputEventType::GamepadUp:
+      out += fmt::format(" padup {}", GamepadButtonName(e.gamepadButton));
+      break;
+    case InputEventType::GamepadAxisMove:
+      out += fmt::format(" padaxis {} {}", GamepadAxisName(e.gamepadAxis), e.axisValue);
       break;
   }
 }

@@ -17,6 +17,8 @@
 //   wheel <notches>                          positive away from the user
 //   touchdown|touchmove|touchup <id> <x> <y> finger id (integer) and position in pixels
 //   text <utf8>                              typed text, percent-encoded (%20 for a space, %25 for '%')
+//   paddown <button>  padup <button>         gamepad button names of GamepadButtonName(): South, ...
+//   padaxis <axis> <value>                   LeftX or LeftY, a number from -1 to 1
 // Numbers are decimal (a '.' fraction, an optional exponent); tokens are separated by spaces or tabs.
 // A file that breaks any of these rules is refused whole with a message naming the file and line.
 

@@ -29,13 +29,22 @@ float InputSystem::GetAxisRaw(std::string_view name) const {
   if (name == "Horizontal") {
     float right = (GetKey(KeyCode::RightArrow) || GetKey(KeyCode::D)) ? 1.0f : 0.0f;
     float left = (GetKey(KeyCode::LeftArrow) || GetKey(KeyCode::A)) ? 1.0f : 0.0f;
-    return right - left;
+    return right != left ? right - left : GamepadHorizontal();
   }
   if (name == "Mouse X") return _pointerDelta.x * kPointerAxisScale;
   if (name == "Mouse Y") return _pointerDelta.y * kPointerAxisScale;
   if (name == "Mouse ScrollWheel") return _wheel * kWheelAxisScale;
   if (_unknownAxesLogged.insert(std::string(name)).second) log::Error("Input axis {} is not set up", name);
   return 0;
+}
+
+float InputSystem::GamepadHorizontal() const {
+  const float right = GetGamepadButton(GamepadButton::DPadRight) ? 1.0f : 0.0f;
+  const float left = GetGamepadButton(GamepadButton::DPadLeft) ? 1.0f : 0.0f;
+  if (right != left) return right - left;
+  const float x = GetGamepadAxis(GamepadAxis::LeftX);
+  if (std::fabs(x) <= kStickDeadZone) return 0;
+  return std::copysign((std::fabs(x) - kStickDeadZone) / (1 - kStickDeadZone), x);
 }
 
 float InputSystem::GetAxis(std::string_view name) const {
@@ -55,6 +64,8 @@ void InputSystem::ClearEdges() {
   _up.clear();
   std::fill(std::begin(_mouseDown), std::end(_mouseDown), false);
   std::fill(std::begin(_mouseUp), std::end(_mouseUp), false);
+  std::fill(std::begin(_padDown), std::end(_padDown), false);
+  std::fill(std::begin(_padUp), std::end(_padUp), false);
   _anyDown = false;
   _wheel = 0;
   _text.clear();
@@ -143,7 +154,30 @@ void InputSystem::Apply(const InputEvent& e, InputFrame& deferred) {
     case InputEventType::Text:
       _text += e.text;
       break;
+    case InputEventType::GamepadDown:
+    case InputEventType::GamepadUp:
+      ApplyGamepadButton(e, deferred);
+      break;
+    case InputEventType::GamepadAxisMove:
+      if (const int a = Index(e.gamepadAxis); a >= 0 && a < kGamepadAxisCount) _padAxes[a] = e.axisValue;
+      break;
   }
+}
+
+void InputSystem::ApplyGamepadButton(const InputEvent& e, InputFrame& deferred) {
+  const int b = Index(e.gamepadButton);
+  if (b < 0 || b >= kGamepadButtonCount) return;
+  if (e.type == InputEventType::GamepadDown) {
+    if (!_padHeld[b]) _padHeld[b] = _padDown[b] = true;
+    return;
+  }
+  if (!_padHeld[b]) return;
+  if (_padDown[b]) {
+    deferred.push_back(e);  // pressed and released in one frame: released in the next
+    return;
+  }
+  _padHeld[b] = false;
+  _padUp[b] = true;
 }
 
 void InputSystem::ApplyFrame(const InputFrame& events) {

@@ -8,11 +8,17 @@
 // fall into one frame are spread over two: down (and held) in that frame, up in the next, so a quick
 // tap is never lost. Mouse buttons and fingers follow the same rules.
 //
+// Gamepads: buttons have the same edges as keys (all connected pads read as one); the sticks hold their
+// last value (-1..1, y up). SDL game controllers are opened as they connect.
+//
 // Named axes (GetAxis):
-//   "Horizontal"        keyboard: right arrow or D is +1, left arrow or A is -1, both or neither 0.
+//   "Horizontal"        keyboard: right arrow or D is +1, left arrow or A is -1, both or neither 0;
+//                       when the keys give 0, the gamepad's d-pad the same way, and when that gives 0
+//                       too, the left stick's x beyond its dead zone (rescaled to run from 0 at the
+//                       dead zone to 1 at the rim).
 //                       Smoothed: moves towards the raw value at `horizontalSensitivity` units per
 //                       second, back to 0 at `horizontalGravity` per second, and snaps to 0 first when
-//                       the direction reverses. GetAxisRaw gives the unsmoothed -1, 0 or +1.
+//                       the direction reverses. GetAxisRaw gives the unsmoothed value.
 //   "Mouse X", "Mouse Y" pointer movement in this frame, in pixels × kPointerAxisScale (y up).
 //   "Mouse ScrollWheel" wheel movement in this frame, in notches × kWheelAxisScale (away from the user
 //                       is positive).
@@ -26,6 +32,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/world_system.h"
+#include "engine/input/gamepad.h"
 #include "engine/input/input_event.h"
 #include "engine/input/input_frame_listener.h"
 #include "engine/input/input_recording.h"
@@ -71,6 +78,11 @@ class InputSystem : public WorldSystem {
   bool GetMouseButton(MouseButton button) const { return _mouseHeld[Index(button)]; }
   bool GetMouseButtonDown(MouseButton button) const { return _mouseDown[Index(button)]; }
   bool GetMouseButtonUp(MouseButton button) const { return _mouseUp[Index(button)]; }
+  bool GetGamepadButton(GamepadButton button) const { return _padHeld[Index(button)]; }
+  bool GetGamepadButtonDown(GamepadButton button) const { return _padDown[Index(button)]; }
+  bool GetGamepadButtonUp(GamepadButton button) const { return _padUp[Index(button)]; }
+  /// The stick axis as it stands, -1..1 (y up), without a dead zone.
+  float GetGamepadAxis(GamepadAxis axis) const { return _padAxes[Index(axis)]; }
   /// True when any key or mouse button went down in this frame.
   bool AnyKeyDown() const { return _anyDown; }
   /// The pointer in pixels from the bottom left of the window.
@@ -102,6 +114,12 @@ class InputSystem : public WorldSystem {
 
  private:
   static int Index(MouseButton b) { return static_cast<int>(b); }
+  static int Index(GamepadButton b) { return static_cast<int>(b); }
+  static int Index(GamepadAxis a) { return static_cast<int>(a); }
+  /// Opens the SDL game controller subsystem once, so that connected pads send their events.
+  void OpenSdlGamepads();
+  void ApplyGamepadButton(const InputEvent& e, InputFrame& deferred);
+  float GamepadHorizontal() const;
   void ClearEdges();
   void Apply(const InputEvent& e, InputFrame& deferred);
   void UpdateHorizontal();
@@ -116,6 +134,14 @@ class InputSystem : public WorldSystem {
   std::set<KeyCode> _held, _down, _up;
   bool _mouseHeld[kMouseButtonCount] = {}, _mouseDown[kMouseButtonCount] = {},
        _mouseUp[kMouseButtonCount] = {};
+  bool _padHeld[kGamepadButtonCount] = {}, _padDown[kGamepadButtonCount] = {},
+       _padUp[kGamepadButtonCount] = {};
+  float _padAxes[kGamepadAxisCount] = {};
+  struct SdlGamepads;
+  struct SdlGamepadsCloser {
+    void operator()(SdlGamepads* pads) const;
+  };
+  std::unique_ptr<SdlGamepads, SdlGamepadsCloser> _sdlGamepads;
   bool _anyDown = false;
   Vec2 _pointer{0, 0}, _pointerDelta{0, 0};
   bool _hasPointer = false;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/physics_impl.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_builder.h"
@@ -181,6 +182,7 @@ void Physics2D::BodyEnabled(Rigidbody2D& b) {
   // Colliders below that belonged to a farther body (or to the static geometry) now belong here.
   for (Collider2D* c : b.Owner().GetComponentsInChildren<Collider2D>(true))
     if (c->_registryIndex >= 0 && ResolveBody(*c) != c->_body) QueueBuild(*c);
+  ConnectHinges(b);
 }
 
 void Physics2D::BodyDisabled(Rigidbody2D& b) {
@@ -191,6 +193,10 @@ void Physics2D::BodyDisabled(Rigidbody2D& b) {
   b._hasMoveTarget = b._hasRotationTarget = false;
   b._velocity = FromB2(b._b2->GetLinearVelocity());
   b._angularVelocity = b._b2->GetAngularVelocity() * kRadToDeg;
+  // Box2D destroys the body's joints with it; their hinges must not keep the pointers.
+  for (b2JointEdge* edge = b._b2->GetJointList(); edge; edge = edge->next)
+    if (auto* hinge = reinterpret_cast<HingeJoint2D*>(edge->joint->GetUserData().pointer))
+      hinge->_joint = nullptr;
   _impl->world.DestroyBody(b._b2);
   b._b2 = nullptr;
   if (auto it = _impl->bodyObjects.find(&b.Owner()); --it->second == 0) _impl->bodyObjects.erase(it);
@@ -209,6 +215,28 @@ void Physics2D::BodyChanged(Rigidbody2D& b) {
   body.SetAngularDamping(b._angularDamping);
   if (body.IsEnabled() != b._simulated) body.SetEnabled(b._simulated);
   ApplyMass(body, b._mass);
+}
+
+void Physics2D::ConnectHinge(HingeJoint2D& h) {
+  ReleaseHinge(h);
+  Rigidbody2D* body = h.Owner().GetComponent<Rigidbody2D>();
+  if (!body || !body->_b2) return;
+  b2RevoluteJointDef def;
+  def.Initialize(_impl->staticBody, body->_b2, ToB2(Vec2(h.transform().TransformPoint(Vec3(h.anchor, 0)))));
+  def.collideConnected = true;  // the pinned body still meets the static geometry
+  def.userData.pointer = reinterpret_cast<uintptr_t>(&h);
+  h._joint = _impl->world.CreateJoint(&def);
+}
+
+void Physics2D::ReleaseHinge(HingeJoint2D& h) {
+  if (!h._joint) return;
+  _impl->world.DestroyJoint(h._joint);
+  h._joint = nullptr;
+}
+
+void Physics2D::ConnectHinges(Rigidbody2D& b) {
+  for (HingeJoint2D* h : b.Owner().GetComponents<HingeJoint2D>())
+    if (h->IsActiveAndEnabled() && !h->_joint) ConnectHinge(*h);
 }
 
 void Physics2D::QueueMove(Rigidbody2D& b) {

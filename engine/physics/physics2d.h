@@ -32,6 +32,7 @@ class World;
 class WorldObject;
 class Collider2D;
 enum class ShapeFault;
+class HingeJoint2D;
 class Rigidbody2D;
 
 class Physics2D : public WorldSystem {
@@ -95,6 +96,7 @@ class Physics2D : public WorldSystem {
  private:
   friend class Collider2D;
   friend class Rigidbody2D;
+  friend class HingeJoint2D;
 
  public:
   struct Impl;  // internal (physics_impl.h)
@@ -107,6 +109,11 @@ class Physics2D : public WorldSystem {
   void BodyEnabled(Rigidbody2D& b);
   void BodyDisabled(Rigidbody2D& b);
   void BodyChanged(Rigidbody2D& b);
+  /// (Re)makes the hinge's joint where its anchor lies now, when its object has a body.
+  void ConnectHinge(HingeJoint2D& h);
+  void ReleaseHinge(HingeJoint2D& h);
+  /// Makes the joints of the enabled hinges on the body's object (the body has just been made).
+  void ConnectHinges(Rigidbody2D& b);
   void QueueMove(Rigidbody2D& b);
 
   Rigidbody2D* ResolveBody(const Collider2D& c) const;

@@ -3,6 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -37,6 +38,8 @@ void RegisterPhysicsComponents() {
   auto polygon = r.Register<PolygonCollider2D>("PolygonCollider2D");
   commonColliderFields(polygon);
   polygon.Field("points", &PolygonCollider2D::_points);
+
+  r.Register<HingeJoint2D>("HingeJoint2D").Field("anchor", &HingeJoint2D::anchor);
 }
 
 }  // namespace engine

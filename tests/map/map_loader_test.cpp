@@ -51,10 +51,14 @@ TEST(MapLoader, UnpacedLoadCreatesEverythingBeforeLoadMapReturns) {
   EXPECT_EQ(root.Child(3).Name(), "Special Blocks_DarkLevelRing");
   EXPECT_NEAR(root.Child(3).transform().EulerAngles().z, 90.0f, 1e-3);
 
-  // Loaded objects carry no editor footprint once the frame ends.
+  // Loaded objects carry no editor footprint once the frame ends, and no footprint collider either:
+  // the stone keeps only its own box.
   EXPECT_NE(root.Child(0).GetComponent<Tesk::Obstruction2D>(), nullptr);
+  EXPECT_EQ(root.Child(0).GetComponents<engine::BoxCollider2D>().size(), 2u);
   w.Frame();
   EXPECT_EQ(root.Child(0).GetComponent<Tesk::Obstruction2D>(), nullptr);
+  w.Frame();
+  EXPECT_EQ(root.Child(0).GetComponents<engine::BoxCollider2D>().size(), 1u);
 }
 
 TEST(MapLoader, AnUnreadableCoordinateStopsTheLoadWithoutTheSpriteStep) {

@@ -13,7 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
-#include "gameplay/sprite_helper_components.h"
+#include "gameplay/gameplay_components.h"
 
 class ContentWorld : public ::testing::Test {
  protected:
@@ -23,7 +23,7 @@ class ContentWorld : public ::testing::Test {
     engine::RegisterPhysicsComponents();
     engine::RegisterRenderComponents();
     Tesk::RegisterEditorComponents();
-    RegisterSpriteHelperComponents();
+    RegisterGameplayComponents();
     world.SetResources(&store);
   }
 

@@ -23,17 +23,28 @@ find "$here/sources" -name '*.svg' -print0 | while IFS= read -r -d '' svg; do
   convert "$svg" "$out/${rel%.svg}.png"
 done
 
-# Characters: a body shape and colours per character, three poses (idle and two running steps).
+# Characters: a body shape and colours per character, five poses of the body (idle, two running steps,
+# rising with the legs tucked, falling with them spread) and the head (the eye) on the same canvas.
 character() {  # character <Name> <main> <light> <dark> <body path>
   local name="$1" main="$2" light="$3" dark="$4" body="$5" pose legs
-  for pose in idle run0 run1; do
-    case "$pose" in idle) legs="38 62" ;; run0) legs="30 70" ;; run1) legs="46 54" ;; esac
-    read -r leg1 leg2 <<<"$legs"
+  for pose in idle run0 run1 jump fall; do
+    # hip x of each leg, foot x of each leg, foot y
+    case "$pose" in
+      idle) legs="38 62 38 62 136" ;;
+      run0) legs="30 70 30 70 136" ;;
+      run1) legs="46 54 46 54 136" ;;
+      jump) legs="38 62 44 56 126" ;;
+      fall) legs="38 62 28 72 134" ;;
+    esac
+    read -r leg1 leg2 foot1 foot2 footy <<<"$legs"
     sed -e "s|@NAME@|$name|g" -e "s|@MAIN@|$main|g" -e "s|@LIGHT@|$light|g" -e "s|@DARK@|$dark|g" \
         -e "s|@BODY@|$body|g" -e "s|@LEG1@|$leg1|g" -e "s|@LEG2@|$leg2|g" \
+        -e "s|@FOOT1@|$foot1|g" -e "s|@FOOT2@|$foot2|g" -e "s|@FOOTY@|$footy|g" \
         "$here/character.svg.in" >"$work/${name}_$pose.svg"
     convert "$work/${name}_$pose.svg" "$out/Characters/${name}_$pose.png"
   done
+  sed -e "s|@NAME@|$name|g" -e "s|@DARK@|$dark|g" "$here/character-head.svg.in" >"$work/${name}_head.svg"
+  convert "$work/${name}_head.svg" "$out/Characters/${name}_head.png"
 }
 character Pyrok "#e8541c" "#ffc34d" "#7a2308" \
   "M50 112 C18 112 14 84 26 62 C34 48 36 30 30 6 C48 18 56 30 60 46 C66 36 70 28 80 22 C80 44 88 60 84 82 C80 102 70 112 50 112 Z"

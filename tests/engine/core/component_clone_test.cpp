@@ -15,7 +15,7 @@
 #include "engine/physics/physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
-#include "gameplay/sprite_helper_components.h"
+#include "gameplay/gameplay_components.h"
 #include "map/map_components.h"
 
 namespace engine {
@@ -28,7 +28,7 @@ void RegisterEveryModulesComponents() {
   RegisterAudioComponents();
   Tesk::RegisterEditorComponents();
   Tesk::RegisterMapComponents();
-  RegisterSpriteHelperComponents();
+  RegisterGameplayComponents();
 }
 
 // A value of the same shape as `value` with every leaf changed; nothing for null and for empty lists

@@ -1,0 +1,12 @@
+#include "gameplay/fluid_controller.h"
+
+#include "engine/core/world.h"
+#include "gameplay/player_movement_controller.h"
+#include "gameplay/touching_object.h"
+#include "session/multiplayer_handler.h"
+
+void FluidController::OnTriggerEnter(engine::Collider2D& other) {
+  if (!TouchingObject(other).GetComponent<PlayerMovementController>()) return;
+  MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
+  if (handler && handler->myCharacter != fluidType) handler->IAmDead();
+}

@@ -1,0 +1,9 @@
+#include "gameplay/gameplay_components.h"
+
+void RegisterGameplayComponents() {
+  RegisterSpriteHelperComponents();
+  RegisterStateComponents();
+  RegisterCharacterComponents();
+  RegisterSwitchComponents();
+  RegisterElementComponents();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// An exit gate of one character: open while that character stands in it. Its world-object name contains
+// "Red" or "Blue", which selects the exit flag GameManager sets. Both the local character and the peer's
+// replica carry the character marker, so each device sees both characters at the gates.
+
+#include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
+#include "engine/render/clip_player.h"
+#include "gameplay/character_type.h"
+
+class GateController : public engine::Behaviour {
+ public:
+  /// Whose gate it is.
+  CharacterType thisGatesCharacterType = CharacterType::Pyrok;
+  /// The gate's clips, found when it starts.
+  engine::Handle<engine::ClipPlayer> basicAnimation;
+
+  /// Plays "Open" and reports the gate open; `send`: announce to the peer (false when replaying).
+  void GateOpened(bool send);
+  /// Plays "Close" and reports the gate closed; as GateOpened.
+  void GateClosed(bool send);
+
+  void OnTriggerEnter(engine::Collider2D& other) override;
+  void OnTriggerExit(engine::Collider2D& other) override;
+
+ protected:
+  void OnStart() override;
+
+ private:
+  bool IsThisGatesCharacter(const engine::Collider2D& other) const;
+  void PlayClip(const char* name);
+};

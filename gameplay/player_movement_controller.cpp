@@ -1,0 +1,185 @@
+#include "gameplay/player_movement_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/physics2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/animator.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/kit/platformer_character.h"
+#include "gameplay/meko_game_events.h"
+
+namespace {
+
+float WithSignOf(float magnitude, float value) {
+  return value < 0 ? -magnitude : magnitude;
+}
+
+void SetIfDeclared(engine::Animator& animator, std::string_view name, bool value) {
+  if (animator.HasParameter(name)) animator.SetBool(name, value);
+}
+
+}  // namespace
+
+void PlayerMovementController::OnEnabled() {
+  if (isMultiplayerPeer) return;
+  Meko_gameEvents& events = Meko_gameEvents::Of(GetWorld());
+  events.leftButtonPressed.Subscribe(this, &PlayerMovementController::LeftInputActive);
+  events.rightButtonPressed.Subscribe(this, &PlayerMovementController::RightInputActive);
+  events.jumpButtonPressed.Subscribe(this, &PlayerMovementController::JumpInputActive);
+  events.leftButtonStopped.Subscribe(this, &PlayerMovementController::LeftInputStop);
+  events.rightButtonStopped.Subscribe(this, &PlayerMovementController::RightInputStop);
+  events.jumpButtonStopped.Subscribe(this, &PlayerMovementController::JumpInputStop);
+}
+
+void PlayerMovementController::OnDisabled() {
+  if (isMultiplayerPeer) return;
+  Meko_gameEvents& events = Meko_gameEvents::Of(GetWorld());
+  events.leftButtonPressed.Unsubscribe(this, &PlayerMovementController::LeftInputActive);
+  events.rightButtonPressed.Unsubscribe(this, &PlayerMovementController::RightInputActive);
+  events.jumpButtonPressed.Unsubscribe(this, &PlayerMovementController::JumpInputActive);
+  events.leftButtonStopped.Unsubscribe(this, &PlayerMovementController::LeftInputStop);
+  events.rightButtonStopped.Unsubscribe(this, &PlayerMovementController::RightInputStop);
+  events.jumpButtonStopped.Unsubscribe(this, &PlayerMovementController::JumpInputStop);
+}
+
+void PlayerMovementController::OnStart() {
+  _myAnimator = Owner().GetComponentInChildren<engine::Animator>(true);
+  // The templates' animators declare "Grounded"; the lower-case one is set only where it is declared.
+  if (_myAnimator && _myAnimator->HasParameter("grounded")) _myAnimator->SetBool("grounded", false);
+  _myRgb2D = Owner().GetComponent<engine::Rigidbody2D>();
+  _character = Owner().GetComponent<kit::PlatformerCharacter>();
+  characterFlipableSpriteArr.clear();
+  for (engine::SpriteRenderer* sprite : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true))
+    characterFlipableSpriteArr.emplace_back(sprite);
+}
+
+bool PlayerMovementController::HasControl() const {
+  const kit::PlatformerCharacter* character = _character.Get();
+  return !character || character->HasControl();
+}
+
+bool PlayerMovementController::JumpHeld() const {
+  const auto* input = GetWorld().FindSystem<engine::InputSystem>();
+  return input &&
+         (input->GetKey(engine::KeyCode::Space) || input->GetGamepadButton(engine::GamepadButton::South));
+}
+
+float PlayerMovementController::HorizontalAxis() const {
+  const auto* input = GetWorld().FindSystem<engine::InputSystem>();
+  // Unsmoothed: the smoothed axis takes a third of a second to build up and to die away, which on a
+  // keyboard or pad made the character coast two cells after the key was let go, where the touch
+  // buttons stop it at once.
+  return input ? input->GetAxisRaw("Horizontal") : 0.0f;
+}
+
+void PlayerMovementController::OnFixedStep() {
+  engine::Rigidbody2D* body = _myRgb2D.Get();
+  if (!body) return;
+  velocityMagn = glm::length(body->Velocity());
+  if (isMultiplayerPeer || !HasControl()) return;
+
+  const float f = UpdateJumpState(transform().Position().y);
+  const float jumpFactor = std::clamp(f * kJumpForceHalf, 1.0f, kJumpForceCeiling);
+  body->AddForce({0, jumpFactor * jumpInputVal * jumpForceSpeed});
+
+  const engine::Vec3 right3 = transform().Rotation() * engine::Vec3(1, 0, 0);
+  ReadHorizontalInput({right3.x, right3.y});
+  ApplyRunForce(*body);
+  CapVelocity(*body);
+  UpdateVisuals(*body);
+}
+
+float PlayerMovementController::UpdateJumpState(float y) {
+  if (isGrounded) {
+    canJump = true;
+    additionalJumpSpeed = 1;
+    // Where it last stood, so a jump taken up again in the air after walking off a ledge is measured
+    // from that ledge and not from an old take-off point far above or below.
+    jumpStartHeight = y;
+  } else if (!canJump) {
+    jumpInputVal = 0;
+    additionalJumpSpeed = 1;
+    return 1;
+  }
+  if (!isJumping && !JumpHeld()) {
+    jumpInputVal = 0;
+    additionalJumpSpeed = 1;
+    return 1;
+  }
+  // A take-off: the grounded branch above has set the take-off point to here.
+  const float gained = y - jumpStartHeight;
+  if (gained < maxJumpHeight) {
+    jumpInputVal = jumpSpeed;
+    additionalJumpSpeed = maxJumpHeight - gained + 1;
+  } else {
+    // The limit is reached: this step keeps its input, the next one applies no jump force.
+    canJump = false;
+    additionalJumpSpeed = 1;
+  }
+  return additionalJumpSpeed;
+}
+
+void PlayerMovementController::ReadHorizontalInput(engine::Vec2 right) {
+  if (isRunLeft) {
+    isHorizontalMovementActive = true;
+    ProbeSlope(-right);
+    runInputVal = -1;
+  } else if (isRunRight) {
+    isHorizontalMovementActive = true;
+    ProbeSlope(right);
+    runInputVal = 1;
+  } else if (const float axis = HorizontalAxis(); axis != 0) {
+    isHorizontalMovementActive = true;
+    ProbeSlope(axis * right);
+    runInputVal = axis;
+  } else {
+    runInputVal = 0;
+    isHorizontalMovementActive = false;
+    slopeAddonVec = {0, 0};
+  }
+}
+
+void PlayerMovementController::ProbeSlope(engine::Vec2 direction) {
+  if (direction == engine::Vec2(0, 0)) return;
+  const engine::Vec3 p = transform().Position();
+  // Triggers (fluids, wind, zones) are not ground: the ray passes through them.
+  const engine::RaycastHit2D hit = GetWorld().GetSystem<engine::Physics2D>().Raycast(
+      {p.x, p.y}, glm::normalize(direction), kSlopeProbeLength, groundLayers.value, false);
+  if (hit && hit.collider->Owner().CompareTag("SlopeBlock")) slopeAddonVec = {-hit.normal.x, hit.normal.y};
+}
+
+void PlayerMovementController::ApplyRunForce(engine::Rigidbody2D& body) {
+  currentSpeedOfCharacter = runInputVal * body.Velocity().x;
+  if (currentSpeedOfCharacter >= maxRunSpeed) return;
+  body.AddForce(slopeRunSpeed * slopeAddonVec);
+  body.AddForce({runSpeed * runInputVal, 0});
+}
+
+void PlayerMovementController::CapVelocity(engine::Rigidbody2D& body) {
+  engine::Vec2 v = body.Velocity();
+  if (std::fabs(v.x) > maxRunSpeed) v.x = WithSignOf(maxRunSpeed, v.x);
+  if (std::fabs(v.y) > maxJumpSpeed) v.y = WithSignOf(maxJumpSpeed, v.y);
+  if (runInputVal == 0) v.x = 0;
+  if (v != body.Velocity()) body.SetVelocity(v);
+}
+
+void PlayerMovementController::UpdateVisuals(const engine::Rigidbody2D& body) {
+  const engine::Vec2 v = body.Velocity();
+  horizontalVelocity = v.x;
+  verticalVelocity = v.y;
+  engine::Animator* animator = _myAnimator.Get();
+  if (animator) SetIfDeclared(*animator, "Running", isHorizontalMovementActive);
+  if (isHorizontalMovementActive)
+    for (const auto& sprite : characterFlipableSpriteArr)
+      if (engine::SpriteRenderer* s = sprite.Get()) s->flipX = horizontalVelocity < 0;
+  if (!animator) return;
+  SetIfDeclared(*animator, "Jumping", verticalVelocity > 0);
+  SetIfDeclared(*animator, "Falling", verticalVelocity < 0);
+  SetIfDeclared(*animator, "Grounded", isGrounded);
+}

@@ -1,0 +1,196 @@
+#include "session/multiplayer_handler.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/resource_store.h"
+#include "engine/core/world.h"
+#include "engine/core/world_object.h"
+#include "gameplay/character_type.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/kit/platformer_character.h"
+#include "gameplay/meko_game_events.h"
+#include "gameplay/peer_controller_multiplayer.h"
+
+namespace {
+
+struct InstanceSlot {
+  engine::Handle<MultiplayerHandler> instance;
+};
+
+constexpr const char* kMarkerNames[] = {"LevelStart0", "LevelStart1"};
+
+struct Pose {
+  engine::Vec3 position{0, 0, 0};
+  engine::Quat rotation{1, 0, 0, 0};
+};
+
+/// The pose of start marker `index` (0 Pyrok's, 1 Vodrin's). A scene without it starts the character at
+/// the origin, rather than leaving the level without one.
+Pose MarkerPose(engine::World& world, int index) {
+  const char* name = kMarkerNames[index];
+  const engine::WorldObject* marker = world.FindObjectByName(name);
+  if (!marker) {
+    engine::log::Warning("{} not found: the character starts at the origin", name);
+    return {};
+  }
+  return {marker->transform().Position(), marker->transform().Rotation()};
+}
+
+/// The pose a switched character takes: where the other one stood, on the plane of play.
+Pose FlatPose(const engine::WorldObject& standIn) {
+  const engine::Vec3 at = standIn.transform().Position();
+  return {{at.x, at.y, 0}, standIn.transform().Rotation()};
+}
+
+int Other(int type) {
+  return type == 0 ? 1 : 0;
+}
+
+engine::WorldObject* Instantiate(engine::World& world, const engine::TemplateRef& ref, const Pose& pose) {
+  if (ref.Empty() || !world.Resources()) return nullptr;
+  const engine::ObjectTemplate* t = world.Resources()->LoadTemplate(ref.path);
+  return t ? &world.Instantiate(*t, pose.position, pose.rotation) : nullptr;
+}
+
+}  // namespace
+
+MultiplayerHandler* MultiplayerHandler::instance(engine::World& world) {
+  return world.Slot<InstanceSlot>().instance.Get();
+}
+
+void MultiplayerHandler::OnCreated() {
+  GetWorld().Slot<InstanceSlot>().instance = engine::Handle<MultiplayerHandler>(this);
+}
+
+// The characters may outlive the orchestrator in a scene change; their reports must not call it then.
+void MultiplayerHandler::OnDestroyed() {
+  ListenToTicksOf(nullptr);
+}
+
+void MultiplayerHandler::ListenToTicksOf(engine::WorldObject* character) {
+  if (CharacterReport* old = _tickSource.Get())
+    old->OnTick.Unsubscribe(this, &MultiplayerHandler::ThisPlayer_Tick);
+  _tickSource = character ? character->GetComponentInChildren<CharacterReport>() : nullptr;
+  if (CharacterReport* report = _tickSource.Get())
+    report->OnTick.Subscribe(this, &MultiplayerHandler::ThisPlayer_Tick);
+}
+
+void MultiplayerHandler::ThisPlayer_Tick(const CharacterTick& tick) {
+  _lastPlayerTick = tick;
+}
+
+engine::WorldObject* MultiplayerHandler::CreateLocalCharacter(int type, engine::Vec3 position,
+                                                              engine::Quat rotation) {
+  engine::World& world = GetWorld();
+  engine::WorldObject* character = Instantiate(world, PlayerPrefabs[type], {position, rotation});
+  ThisPlayer = character;
+  myCharacter = type;
+  ListenToTicksOf(character);
+  if (GameManager* manager = GameManager::Instance(world))
+    manager->SetPlayer(character ? character->GetComponentInChildren<kit::PlatformerCharacter>() : nullptr);
+  return character;
+}
+
+engine::WorldObject* MultiplayerHandler::CreateOtherCharacter(int type, engine::Vec3 position,
+                                                              engine::Quat rotation) {
+  engine::WorldObject* character = Instantiate(GetWorld(), PeerPrefabs[type], {position, rotation});
+  PeerPlayer = character;
+  PeerMpCntrl = character ? character->GetComponentInChildren<PeerControllerMultiplayer>() : nullptr;
+  return character;
+}
+
+void MultiplayerHandler::ResetPlayer() {
+  engine::World& world = GetWorld();
+  if (engine::WorldObject* old = ThisPlayer.Get()) world.Destroy(*old);
+  const Pose starts[] = {MarkerPose(world, 0), MarkerPose(world, 1)};
+  // Single-player always starts with Pyrok under control; in a match this device's character was
+  // assigned before, and each character has its own marker.
+  if (_isSinglePlayer) {
+    myCharacter = 0;
+    _isCurrentPyrok = true;
+  }
+  const int local = myCharacter == 1 ? 1 : 0;
+  CreateLocalCharacter(local, starts[local].position, starts[local].rotation);
+  if (engine::WorldObject* old = PeerPlayer.Get()) world.Destroy(*old);
+  const int other = Other(local);
+  CreateOtherCharacter(other, starts[other].position, starts[other].rotation);
+  PeerControllerMultiplayer* replica = PeerMpCntrl.Get();
+  if (!replica) return;
+  replica->lastDataTime = static_cast<float>(world.time().Now());
+  // In a match the replica follows the peer's messages from its marker on; alone it is left un-started,
+  // so physics alone moves the idle character.
+  if (!_isSinglePlayer) {
+    replica->_beforePos = replica->_destPos = starts[other].position;
+    replica->_hasControllerStarted = true;
+  }
+}
+
+void MultiplayerHandler::SwitchCharacterPressed() {
+  engine::WorldObject* controlled = ThisPlayer.Get();
+  engine::WorldObject* idle = PeerPlayer.Get();
+  if (!controlled || !idle) return;  // nothing to exchange before both characters stand
+  const bool wasPyrok = _isCurrentPyrok;
+  const Pose toControlled = FlatPose(*idle);
+  const Pose toIdle = FlatPose(*controlled);
+  _isCurrentPyrok = !_isCurrentPyrok;
+  engine::World& world = GetWorld();
+  world.Destroy(*controlled);
+  world.Destroy(*idle);
+  const int nowControlled = wasPyrok ? 1 : 0;
+  CreateLocalCharacter(nowControlled, toControlled.position, toControlled.rotation);
+  CreateOtherCharacter(Other(nowControlled), toIdle.position, toIdle.rotation);
+}
+
+void MultiplayerHandler::IAmDead() {
+  PlaySound(DeadSound);
+  Meko_gameEvents::Of(GetWorld())
+      .MekoEventEndGameLevel(_isSinglePlayer ? levelEndType::localPlayerLostGame
+                                             : levelEndType::multiplayerLostGame);
+  if (Owner().ActiveInHierarchy()) StartRoutine(LevelFailedSoundRoutine());
+}
+
+engine::Routine MultiplayerHandler::LevelFailedSoundRoutine() {
+  co_await engine::WaitSeconds(1);
+  PlaySound(LevelFailedSound);
+}
+
+void MultiplayerHandler::PlaySound(const engine::AudioClip& clip) {
+  if (clip.Empty()) return;
+  engine::AudioSource* source = Owner().GetComponent<engine::AudioSource>();
+  if (!source) source = &Owner().AddComponent<engine::AudioSource>();
+  source->PlayOneShot(clip);
+}
+
+void MultiplayerHandler::ObjectMoved(engine::WorldObject& go, bool SendReliable) {
+  PeerLink* link = Link();
+  if (!link) return;
+  const engine::Vec3 at = go.transform().Position();
+  link->SendObjectMoved({go.Name(), {at.x, at.y, 0}}, SendReliable);
+}
+
+void MultiplayerHandler::ObjectRotated(engine::WorldObject& go, bool SendReliable) {
+  PeerLink* link = Link();
+  if (!link) return;
+  link->SendObjectRotated({go.Name(), engine::NormalizeDegrees(go.transform().EulerAngles().z)},
+                          SendReliable);
+}
+
+void MultiplayerHandler::SendActivateObjectsWithColor(const std::string& name) {
+  if (PeerLink* link = Link()) link->SendAction(PeerAction::SwitchActivated, name);
+}
+
+void MultiplayerHandler::SendDeactivateObjectsWithColor(const std::string& name) {
+  if (PeerLink* link = Link()) link->SendAction(PeerAction::SwitchDeactivated, name);
+}
+
+void MultiplayerHandler::SendGateOpened(const std::string& name) {
+  if (PeerLink* link = Link()) link->SendAction(PeerAction::GateOpened, name);
+}
+
+void MultiplayerHandler::SendGateClosed(const std::string& name) {
+  if (PeerLink* link = Link()) link->SendAction(PeerAction::GateClosed, name);
+}
+
+void MultiplayerHandler::SendCollectedDiamond(const std::string& name) {
+  if (PeerLink* link = Link()) link->SendAction(PeerAction::DiamondCollected, name);
+}

@@ -1,0 +1,200 @@
+// The feel of the shipped characters, measured on a headless course: the figures TUNING.md gives.
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "tests/gameplay/character/character_course.h"
+
+namespace {
+
+class CharacterFeel : public CharacterCourse {};
+
+struct JumpFigures {
+  double riseSeconds = 0;  // take-off to the top
+  double fallSeconds = 0;  // top back to the floor
+  float apex = 0;          // height of the top above the standing height
+};
+
+TEST_F(CharacterFeel, FullJump) {
+  Floor(-5, 5, -1);
+  engine::WorldObject& pyrok = StandingPyrok(0, -0.5f);
+  const float standing = Y(pyrok);
+  PlayerMovementController& c = Controller(pyrok);
+  c.JumpInputActive();
+  JumpFigures f;
+  int frame = 0;
+  bool rising = true;
+  for (; frame < 200; ++frame) {
+    RunFrames(1);
+    const float h = Y(pyrok) - standing;
+    if (rising && Body(pyrok).Velocity().y <= 0 && h > 0.5f) {
+      rising = false;
+      f.riseSeconds = (frame + 1) * kFrame;
+      f.apex = h;
+    }
+    if (!rising && h <= 0.01f) {
+      f.fallSeconds = (frame + 1) * kFrame - f.riseSeconds;
+      break;
+    }
+  }
+  std::cout << "rise " << f.riseSeconds << " s, apex " << f.apex << ", fall " << f.fallSeconds << " s\n";
+  EXPECT_GE(f.riseSeconds, 0.35);
+  EXPECT_LE(f.riseSeconds, 0.5);
+  EXPECT_LE(f.fallSeconds, f.riseSeconds);
+}
+
+TEST_F(CharacterFeel, RunReachesTopSpeedAtOnceAndStopsAtOnceWhateverDrivesIt) {
+  enum class Drive { TouchButton, Keyboard, GamepadStick };
+  const struct {
+    const char* name;
+    Drive drive;
+  } cases[] = {
+      {"touch button", Drive::TouchButton}, {"keyboard", Drive::Keyboard}, {"stick", Drive::GamepadStick}};
+  Floor(-5, 45, -1);
+  auto& input = world.GetSystem<engine::InputSystem>();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    engine::WorldObject& pyrok = StandingPyrok(-2, -0.5f);
+    PlayerMovementController& c = Controller(pyrok);
+    constexpr int kReleaseFrame = 220;
+    auto script = std::make_unique<engine::ScriptedInput>();
+    if (k.drive == Drive::Keyboard) script->HoldKey(0, kReleaseFrame, engine::KeyCode::D);
+    if (k.drive == Drive::GamepadStick)
+      script->At(0, engine::InputEvent::GamepadAxisMove(engine::GamepadAxis::LeftX, 1))
+          .At(kReleaseFrame, engine::InputEvent::GamepadAxisMove(engine::GamepadAxis::LeftX, 0));
+    input.SetSource(std::move(script));
+    if (k.drive == Drive::TouchButton) c.RightInputActive();
+    double topSpeedAt = -1, crossedAt = -1;
+    const float start = X(pyrok);
+    for (int frame = 0; frame < kReleaseFrame; ++frame) {
+      if (k.drive == Drive::TouchButton && frame == kReleaseFrame - 1) c.RightInputStop();
+      RunFrames(1);
+      const double t = (frame + 1) * kFrame;
+      if (topSpeedAt < 0 && Body(pyrok).Velocity().x >= 0.95f * c.maxRunSpeed) topSpeedAt = t;
+      if (crossedAt < 0 && X(pyrok) - start >= 25) crossedAt = t;
+    }
+    RunFrames(1);
+    const float released = X(pyrok);
+    RunFrames(5);
+    std::cout << k.name << ": top speed after " << topSpeedAt << " s, 25 cells in " << crossedAt
+              << " s, coasts " << X(pyrok) - released << " after the release\n";
+    EXPECT_GT(topSpeedAt, 0);
+    EXPECT_LE(topSpeedAt, 0.1);
+    EXPECT_GE(crossedAt, 3.0);
+    EXPECT_LE(crossedAt, 4.0);
+    EXPECT_EQ(Body(pyrok).Velocity().x, 0);
+    EXPECT_NEAR(X(pyrok), released, 1e-3f);
+    world.Destroy(pyrok);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class CharacterOnSlopes : public CharacterCourse {
+ protected:
+  /// Rising to the right (+1) or to the left (-1), from the foot of the climb at `foot`.
+  struct Side {
+    const char* name;
+    float sign;
+    const char* slope;
+    int foot;
+  };
+  static constexpr Side kSides[] = {{"up to the right", 1, "Blocks/SlopeUpRight", 0},
+                                    {"up to the left", -1, "Blocks/SlopeUpLeft", 40}};
+
+  // Flat floor, then a 45° climb of six cells (the surface is y = sign (x - foot)), then flat again
+  // at 5.5.
+  void BuildClimb(const Side& side) {
+    Floor(side.foot - 14, side.foot + 14, -1);
+    for (int i = 0; i <= 5; ++i) {
+      const float x = static_cast<float>(side.foot) + side.sign * static_cast<float>(i);
+      Block(side.slope, x, static_cast<float>(i));
+      for (int j = 0; j < i; ++j) Block("Blocks/StoneBlock", x, static_cast<float>(j));
+    }
+    for (int i = 6; i <= 14; ++i) Wall(side.foot + static_cast<int>(side.sign) * i, 0, 5);
+    RunFrames(1);
+  }
+  /// Height of the character's feet circle above the climb's surface (0 when it rests on it).
+  /// How far the character is along the climb from its foot.
+  static float Along(engine::WorldObject& o, const Side& side) {
+    return side.sign * (X(o) - static_cast<float>(side.foot));
+  }
+  static float GapAboveClimb(engine::WorldObject& o, const Side& side) {
+    return Y(o) - Along(o, side) - kFeetBelowOrigin * std::sqrt(2.0f);
+  }
+};
+
+TEST_F(CharacterOnSlopes, StandsStillOnASlope) {
+  for (const Side& side : kSides) {
+    BuildClimb(side);
+    for (const char* path : {"Characters/Pyrok", "Characters/PyrokPeer"}) {
+      SCOPED_TRACE(testing::Message() << side.name << ", " << path);
+      engine::WorldObject& pyrok =
+          Spawn(path, {static_cast<float>(side.foot) + side.sign * 2.5f, 2.5f + 0.45f, 0});
+      RunFrames(25);
+      const engine::Vec3 settled = pyrok.transform().Position();
+      RunFrames(100);
+      const engine::Vec3 later = pyrok.transform().Position();
+      std::cout << side.name << ", " << path << ": slid " << later.x - settled.x << ", "
+                << later.y - settled.y << " in 2 s\n";
+      EXPECT_NEAR(later.x, settled.x, 0.02f);
+      EXPECT_NEAR(later.y, settled.y, 0.02f);
+      world.DestroyImmediate(pyrok);
+    }
+  }
+}
+
+TEST_F(CharacterOnSlopes, WalksUpWithoutHopping) {
+  for (const Side& side : kSides) {
+    SCOPED_TRACE(side.name);
+    BuildClimb(side);
+    engine::WorldObject& pyrok = StandingPyrok(static_cast<float>(side.foot) - 4 * side.sign, -0.5f);
+    PlayerMovementController& c = Controller(pyrok);
+    side.sign > 0 ? c.RightInputActive() : c.LeftInputActive();
+    float highestGap = 0;
+    double reachedTopAt = -1;
+    for (int frame = 0; frame < 250 && reachedTopAt < 0; ++frame) {
+      RunFrames(1);
+      const float along = Along(pyrok, side);
+      if (along > 0.5f && along < 4.5f) highestGap = std::max(highestGap, GapAboveClimb(pyrok, side));
+      if (along > 7) reachedTopAt = (frame + 1) * kFrame;
+    }
+    std::cout << side.name << ": highest gap over the slope " << highestGap << ", on top after "
+              << reachedTopAt << " s\n";
+    EXPECT_LT(highestGap, 0.1f);
+    EXPECT_GT(reachedTopAt, 0);
+    world.DestroyImmediate(pyrok);
+  }
+}
+
+TEST_F(CharacterOnSlopes, SlidesDownAWallItPushesInto) {
+  Floor(-8, 8, -1);
+  Wall(2, 0, 10);
+  // The same jump, once in the open and once pushing right into the wall: it must come down as soon.
+  auto landingSeconds = [&](float x, bool pushRight) {
+    engine::WorldObject& pyrok = StandingPyrok(x, -0.5f);
+    const float standing = Y(pyrok);
+    PlayerMovementController& c = Controller(pyrok);
+    if (pushRight) c.RightInputActive();
+    c.JumpInputActive();
+    for (int frame = 0; frame < 200; ++frame) {
+      RunFrames(1);
+      if (frame > 5 && Y(pyrok) - standing <= 0.01f) {
+        world.Destroy(pyrok);
+        return (frame + 1) * kFrame;
+      }
+    }
+    return 1e9;
+  };
+  const double open = landingSeconds(-5, false);
+  const double atWall = landingSeconds(0.5f, true);
+  std::cout << "lands after " << open << " s in the open, " << atWall << " s against the wall\n";
+  EXPECT_LE(atWall, open + 0.05);
+}
+
+}  // namespace
