@@ -21,6 +21,7 @@ class LeverZone : public engine::Behaviour {
 
  protected:
   void OnCreated() override;
+  void OnEnabled() override;
   void OnDisabled() override;
 
   /// True when a character at `bodyX` entering a zone at `zoneX` throws the lever.

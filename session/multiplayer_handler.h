@@ -54,6 +54,10 @@ class MultiplayerHandler : public engine::Behaviour {
   /// The link to the other device; none outside a match. Not owned.
   void SetPeerLink(PeerLink* link) { _link = link; }
 
+  /// The first step after a map has loaded: each scene start marker ("LevelStart0" for Pyrok,
+  /// "LevelStart1" for Vodrin) moves to the map's start object ("Levelstart_Pyrok" / "Levelstart_Vodrin"),
+  /// whose placed parent is then destroyed. A map without one keeps the marker where it is.
+  void PlaceStartMarkers();
   /// Destroys both characters and creates them again at the markers "LevelStart0" and "LevelStart1".
   void ResetPlayer();
   /// Single-player: the controlled and the idle character exchange roles in place.

@@ -13,6 +13,7 @@
 #include "apps/parse_command_line.h"
 #include "apps/scenes/game_window.h"
 #include "apps/scenes/placeholder_scene.h"
+#include "apps/scenes/playground_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -35,7 +36,7 @@ struct Options {
   bool headless = false;
   int frames = -1;  // -1: the default for the mode
   bool fullscreen = false;
-  std::string scene = confluence::kPlaceholderScene;
+  std::string scene = confluence::kPlaygroundScene;
   std::string screenshot;
   std::string record;
   std::string replay;
@@ -55,6 +56,7 @@ void RegisterComponents() {
 
 void RegisterScenes(engine::SceneRegistry& scenes) {
   confluence::RegisterPlaceholderScene(scenes);
+  confluence::RegisterPlaygroundScene(scenes);
 }
 
 int RunHeadless(engine::World& world, int frames, double frameSeconds) {

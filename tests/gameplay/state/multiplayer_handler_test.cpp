@@ -186,3 +186,21 @@ TEST_F(MultiplayerHandlerTest, DeathEndsTheLevelAsLostForThisMode) {
 }
 
 }  // namespace
+
+TEST_F(MultiplayerHandlerTest, StartMarkersMoveToTheMapsStartObjectsWhichAreRemoved) {
+  engine::LogCapture log;
+  MultiplayerHandler& handler = Handler();
+  engine::WorldObject& pyrokMarker = Marker("LevelStart0", {0, 0, 0});
+  engine::WorldObject& vodrinMarker = Marker("LevelStart1", {9, 9, 0});
+  engine::WorldObject& placed = world.CreateObject("Start_Pyrok");
+  placed.transform().SetPosition({-3, 2, 0});
+  world.CreateObject("Levelstart_Pyrok", &placed).transform().SetLocalPosition({0, -0.5f, 0});
+
+  handler.PlaceStartMarkers();
+  RunFrames(1);
+
+  EXPECT_EQ(pyrokMarker.transform().Position(), engine::Vec3(-3, 1.5f, 0));
+  EXPECT_EQ(world.FindObjectByName("Start_Pyrok"), nullptr) << "the placed start object is removed";
+  EXPECT_EQ(vodrinMarker.transform().Position(), engine::Vec3(9, 9, 0)) << "no start object: it stays";
+  EXPECT_EQ(log.Count(engine::LogLevel::Information, "LevelStart_Vodrin_New not found!!!"), 1);
+}

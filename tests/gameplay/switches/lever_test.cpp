@@ -154,4 +154,18 @@ TEST_F(LeverTest, AZoneThatWasPutAwayCountsTheNextEntryAfterItComesBack) {
   EXPECT_TRUE(lever.isAnimating);
 }
 
+TEST_F(LeverTest, ACharacterStillStandingInTheLeverWhenItsThrowEndsDoesNotThrowItBack) {
+  engine::WorldObject& pyrok = LocalCharacter({5, 0});
+  WalkIn(pyrok, 0.3f);
+  Teleport(pyrok, {-0.3f, 0});  // walks on to the side that would throw it back, and stops there
+  FinishThrow();
+  RunFrames(30);
+  EXPECT_TRUE(door.isActivated) << "the throw stands";
+  EXPECT_FALSE(lever.isAnimating);
+
+  WalkOut(pyrok);
+  WalkIn(pyrok, -0.3f);
+  EXPECT_TRUE(lever.isAnimating) << "leaving and coming back throws it back";
+}
+
 }  // namespace
