@@ -14,6 +14,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/core/world_instance.h"
 #include "engine/core/world_object.h"
 
 namespace Tesk {
@@ -40,19 +41,14 @@ class Singleton : public engine::Behaviour {
 
   /// The world's remembered instance; when there is none or it was destroyed, the first active object of
   /// type T found in the world is remembered and returned. nullptr when the world has none.
-  static T* Instance(engine::World& world) {
-    engine::Handle<T>& slot = world.Slot<InstanceSlot>().instance;
-    if (T* remembered = slot.Get()) return remembered;
-    slot = engine::Handle<T>(world.FindObjectOfType<T>());
-    return slot.Get();
-  }
+  static T* Instance(engine::World& world) { return engine::WorldInstance<T>::FindOrRemember(world); }
 
  protected:
   Singleton() = default;
 
   /// Replaces the world's remembered instance.
   static void SetInstance(engine::World& world, T* instance) {
-    world.Slot<InstanceSlot>().instance = engine::Handle<T>(instance);
+    engine::WorldInstance<T>::Remembered(world) = engine::Handle<T>(instance);
   }
 
   /// The creation step: reports a missing instance, removes a duplicate, keeps a persistent one.
@@ -63,11 +59,6 @@ class Singleton : public engine::Behaviour {
     if (destroyExtraInstances && instance != static_cast<T*>(this)) world.Destroy(Owner());
     if (persistant) world.KeepAcrossSceneLoads(Owner());
   }
-
- private:
-  struct InstanceSlot {
-    engine::Handle<T> instance;
-  };
 };
 
 }  // namespace Tesk

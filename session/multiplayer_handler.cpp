@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/world_instance.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/core/world_object.h"
@@ -12,10 +13,6 @@
 #include "gameplay/peer_controller_multiplayer.h"
 
 namespace {
-
-struct InstanceSlot {
-  engine::Handle<MultiplayerHandler> instance;
-};
 
 constexpr const char* kMarkerNames[] = {"LevelStart0", "LevelStart1"};
 
@@ -55,11 +52,11 @@ engine::WorldObject* Instantiate(engine::World& world, const engine::TemplateRef
 }  // namespace
 
 MultiplayerHandler* MultiplayerHandler::instance(engine::World& world) {
-  return world.Slot<InstanceSlot>().instance.Get();
+  return engine::WorldInstance<MultiplayerHandler>::Remembered(world).Get();
 }
 
 void MultiplayerHandler::OnCreated() {
-  GetWorld().Slot<InstanceSlot>().instance = engine::Handle<MultiplayerHandler>(this);
+  engine::WorldInstance<MultiplayerHandler>::Remembered(GetWorld()) = engine::Handle<MultiplayerHandler>(this);
 }
 
 // The characters may outlive the orchestrator in a scene change; their reports must not call it then.

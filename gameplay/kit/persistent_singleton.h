@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
+#include "engine/core/world_instance.h"
 #include "engine/core/world_object.h"
 
 namespace kit {
@@ -14,14 +15,14 @@ template <class T>
 class PersistentSingleton : public engine::Behaviour {
  public:
   /// The world's instance, or nullptr when it has none (yet).
-  static T* Instance(engine::World& world) { return world.Slot<InstanceSlot>().instance.Get(); }
+  static T* Instance(engine::World& world) { return engine::WorldInstance<T>::Remembered(world).Get(); }
 
  protected:
   PersistentSingleton() = default;
 
   void OnCreated() override {
     engine::World& world = GetWorld();
-    engine::Handle<T>& slot = world.Slot<InstanceSlot>().instance;
+    engine::Handle<T>& slot = engine::WorldInstance<T>::Remembered(world);
     if (T* existing = slot.Get(); existing && existing != static_cast<T*>(this)) {
       world.Destroy(Owner());
       return;
@@ -29,11 +30,6 @@ class PersistentSingleton : public engine::Behaviour {
     slot = engine::Handle<T>(static_cast<T*>(this));
     world.KeepAcrossSceneLoads(Owner());
   }
-
- private:
-  struct InstanceSlot {
-    engine::Handle<T> instance;
-  };
 };
 
 }  // namespace kit

@@ -4,8 +4,8 @@
 // it is created; when the remembered one is gone, the first active one in the world is taken instead.
 
 #include "engine/core/behaviour.h"
-#include "engine/core/handle.h"
 #include "engine/core/world.h"
+#include "engine/core/world_instance.h"
 
 namespace kit {
 
@@ -13,25 +13,15 @@ template <class T>
 class SceneSingleton : public engine::Behaviour {
  public:
   /// The world's instance, or nullptr when the scene has none.
-  static T* Instance(engine::World& world) {
-    engine::Handle<T>& slot = world.Slot<InstanceSlot>().instance;
-    if (T* remembered = slot.Get()) return remembered;
-    slot = engine::Handle<T>(world.FindObjectOfType<T>());
-    return slot.Get();
-  }
+  static T* Instance(engine::World& world) { return engine::WorldInstance<T>::FindOrRemember(world); }
 
  protected:
   SceneSingleton() = default;
 
   void OnCreated() override {
-    engine::Handle<T>& slot = GetWorld().template Slot<InstanceSlot>().instance;
+    engine::Handle<T>& slot = engine::WorldInstance<T>::Remembered(GetWorld());
     if (!slot) slot = engine::Handle<T>(static_cast<T*>(this));
   }
-
- private:
-  struct InstanceSlot {
-    engine::Handle<T> instance;
-  };
 };
 
 }  // namespace kit
