@@ -2,9 +2,9 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
-#include "engine/core/world_instance.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
+#include "engine/core/world_instance.h"
 #include "engine/core/world_object.h"
 #include "gameplay/character_type.h"
 #include "gameplay/game_manager.h"
@@ -56,7 +56,8 @@ MultiplayerHandler* MultiplayerHandler::instance(engine::World& world) {
 }
 
 void MultiplayerHandler::OnCreated() {
-  engine::WorldInstance<MultiplayerHandler>::Remembered(GetWorld()) = engine::Handle<MultiplayerHandler>(this);
+  engine::WorldInstance<MultiplayerHandler>::Remembered(GetWorld()) =
+      engine::Handle<MultiplayerHandler>(this);
 }
 
 // The characters may outlive the orchestrator in a scene change; their reports must not call it then.

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mapfile -t files < <(git ls-files -- '*.h' '*.hpp' '*.cpp' ':!:engine/ui/imgui_impl_*')
+mapfile -t files < <(git ls-files --cached --others --exclude-standard -- '*.h' '*.hpp' '*.cpp' ':!:engine/ui/imgui_impl_*')
 if [ "${1:-}" = --check ]; then
   differing=()
   for f in "${files[@]}"; do

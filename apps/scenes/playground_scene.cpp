@@ -93,7 +93,8 @@ void BindTouchButton(World& world, WorldObject& canvas, const char* name, const 
 }
 
 WorldObject& BuildPauseScreen(World& world, WorldObject& canvas, PauseButton& controls) {
-  RectTransform& dim = CreateElement(world, "PauseScreen", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  RectTransform& dim =
+      CreateElement(world, "PauseScreen", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   dim.Owner().AddComponent<PanelGroup>();
   dim.Owner().AddComponent<UiImage>().color = {0, 0, 0, 0.55f};
   RectTransform& card =
@@ -126,7 +127,8 @@ Handle<Text> BuildHud(World& world, PauseButton& controls) {
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>();
 
-  RectTransform& scoreBox = CreateElement(world, "ScoreLabel", canvas, {0, 1}, {0, 1}, {0, 1}, {220, 72}, {28, -24});
+  RectTransform& scoreBox =
+      CreateElement(world, "ScoreLabel", canvas, {0, 1}, {0, 1}, {0, 1}, {220, 72}, {28, -24});
   auto& scoreImage = scoreBox.Owner().AddComponent<UiImage>();
   scoreImage.color = {0.1f, 0.12f, 0.18f, 0.6f};
   scoreImage.cornerRadius = 36;

@@ -1,12 +1,13 @@
 // The Playground scene headless: its map loads whole in play mode, both characters stand at the map's
 // start objects with Pyrok under control, and the keyboard plays: Right runs, Tab switches characters.
 
+#include "apps/scenes/playground_scene.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "apps/scenes/playground_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
