@@ -69,12 +69,8 @@ engine::RaycastHit2D LightRay::CastRay() const {
   auto& physics = GetWorld().GetSystem<engine::Physics2D>();
   const engine::Vec2 origin(originPoint.x, originPoint.y);
   const engine::Vec2 direction(dirVec.x, dirVec.y);
-  if (isGeneratedLight) return physics.Raycast(origin, direction, kRayLength, _colliderLayers.value, false);
-  const engine::Collider2D* startMirror = _myReflectionHit.collider;
-  for (const engine::RaycastHit2D& hit :
-       physics.RaycastAll(origin, direction, kRayLength, _colliderLayers.value, false))
-    if (hit.collider != startMirror) return hit;
-  return {};
+  const engine::Collider2D* startMirror = isGeneratedLight ? nullptr : _myReflectionHit.collider;
+  return physics.Raycast(origin, direction, kRayLength, _colliderLayers.value, false, startMirror);
 }
 
 void LightRay::FollowMirror() {

@@ -7,6 +7,28 @@
 
 namespace engine {
 
+namespace {
+
+// The world position, rotation and scale together, from one walk up the parent chain. Asking for each
+// on its own walked the chain again at every level, which made a deep chain (a light beam's segments,
+// each the child of the one before) quadratic. The arithmetic is that of Position(), Rotation() and
+// LossyScale(), in the same order, so the results are the same to the bit.
+struct WorldPose {
+  Vec3 position;
+  Quat rotation;
+  Vec3 scale;
+};
+
+WorldPose PoseOf(const Transform& t) {
+  const WorldObject* parent = t.Parent();
+  if (!parent) return {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+  const WorldPose p = PoseOf(parent->transform());
+  return {p.position + p.rotation * (p.scale * t.LocalPosition()), p.rotation * t.LocalRotation(),
+          p.scale * t.LocalScale()};
+}
+
+}  // namespace
+
 void Transform::Changed() {
   _owner->GetWorld().NoteMoved(*_owner);
 }
@@ -37,12 +59,14 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-  return Position() + Rotation() * (LossyScale() * local);
+  const WorldPose pose = PoseOf(*this);
+  return pose.position + pose.rotation * (pose.scale * local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const Vec3 s = LossyScale();
-  const Vec3 unrotated = glm::inverse(Rotation()) * (world - Position());
+  const WorldPose pose = PoseOf(*this);
+  const Vec3 s = pose.scale;
+  const Vec3 unrotated = glm::inverse(pose.rotation) * (world - pose.position);
   return {s.x != 0 ? unrotated.x / s.x : 0, s.y != 0 ? unrotated.y / s.y : 0,
           s.z != 0 ? unrotated.z / s.z : 0};
 }

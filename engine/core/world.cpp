@@ -81,11 +81,31 @@ WorldObject& World::Instantiate(const ObjectTemplate& t, Vec3 position, Quat rot
 void World::AttachComponent(WorldObject& object, Component& component) {
   if (Behaviour* b = component._asBehaviour; b && !b->_registered) {
     b->_registered = true;
-    _behaviours.push_back(b);
+    if (Overrides(*b, &Behaviour::OnUpdate)) _updaters.push_back(b);
+    if (Overrides(*b, &Behaviour::OnLateUpdate)) _lateUpdaters.push_back(b);
+    if (Overrides(*b, &Behaviour::OnFixedStep)) _fixedSteppers.push_back(b);
     _pendingStart.push_back(b);
   }
   if (_suspendActivation == 0 && object.ActiveInHierarchy()) RefreshComponent(component);
 }
+
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+// GCC names the function a virtual call through a bound member pointer reaches: compared with what a
+// behaviour that overrides nothing reaches, it tells an override from the empty default.
+bool World::Overrides(Behaviour& b, void (Behaviour::*hook)()) {
+  struct Plain final : Behaviour {};
+  static Plain plain;
+  using Function = void (*)(Behaviour*);
+  return (Function)(b.*hook) != (Function)(plain.*hook);
+}
+#pragma GCC diagnostic pop
+#else
+bool World::Overrides(Behaviour&, void (Behaviour::*)()) {
+  return true;
+}
+#endif
 
 void World::RefreshComponent(Component& c) {
   if (c._removed || c.IsDestroyed()) return;
@@ -208,7 +228,8 @@ void World::ProcessDestruction() {
   }
 
   if (_behavioursDirty) {
-    std::erase_if(_behaviours, [](Behaviour* b) { return b->IsDestroyed(); });
+    for (auto* hooked : {&_updaters, &_lateUpdaters, &_fixedSteppers})
+      std::erase_if(*hooked, [](Behaviour* b) { return b->IsDestroyed(); });
     std::erase_if(_pendingStart, [](Behaviour* b) { return b->IsDestroyed(); });
     for (auto& o : _objects)
       std::erase_if(o->_components, [](const std::shared_ptr<Component>& c) { return c->IsDestroyed(); });
@@ -300,9 +321,9 @@ void World::RunFixedSteps() {
     _time._fixedTime += Time::kFixedStep;
     _time._inFixedStep = true;
     RunPendingStarts();
-    const size_t count = _behaviours.size();
+    const size_t count = _fixedSteppers.size();
     for (size_t i = 0; i < count; ++i) {
-      Behaviour* b = _behaviours[i];
+      Behaviour* b = _fixedSteppers[i];
       if (b->_started && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnFixedStep();
     }
     ForEachSystem(_systems, [](WorldSystem& s) { s.FixedStep(Time::kFixedStep); });
@@ -318,15 +339,15 @@ void World::RunFrame(double unscaledDeltaSeconds) {
   RunFixedSteps();
 
   RunPendingStarts();
-  size_t count = _behaviours.size();
+  size_t count = _updaters.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = _behaviours[i];
+    Behaviour* b = _updaters[i];
     if (b->_started && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnUpdate();
   }
   _routines.ResumeFrameWaiters();
-  count = _behaviours.size();
+  count = _lateUpdaters.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = _behaviours[i];
+    Behaviour* b = _lateUpdaters[i];
     if (b->_started && !b->IsDestroyed() && b->IsActiveAndEnabled()) b->OnLateUpdate();
   }
   ForEachSystem(_systems, [](WorldSystem& s) { s.Draw(); });

@@ -151,6 +151,8 @@ class World {
     return !object.IsDestroyed() && (includeInactive || object.ActiveInHierarchy());
   }
   void AttachComponent(WorldObject& object, Component& component);
+  /// Whether the class of `b` overrides `hook` (true where the compiler cannot tell).
+  static bool Overrides(Behaviour& b, void (Behaviour::*hook)());
   void RefreshActivation(WorldObject& object, bool parentActive);
   void RefreshComponent(Component& component);
   void NoteMoved(WorldObject& object);
@@ -168,7 +170,12 @@ class World {
   RoutineScheduler _routines;
   std::vector<std::shared_ptr<WorldObject>> _objects;  // every live object, in creation order
   std::vector<WorldObject*> _roots;
-  std::vector<Behaviour*> _behaviours;  // registered behaviours; nulled on destruction, compacted later
+  // Registered behaviours whose class overrides the hook, in registration order; destroyed ones are
+  // compacted away later. A level is mostly behaviours that never act per frame (thousands of blocks'
+  // sprite pickers), and passing over all of them to run empty hooks cost more than the rest of a frame.
+  std::vector<Behaviour*> _updaters;
+  std::vector<Behaviour*> _lateUpdaters;
+  std::vector<Behaviour*> _fixedSteppers;
   std::vector<Behaviour*> _pendingStart;
   std::vector<Handle<WorldObject>> _destroyQueue;
   std::vector<Handle<Component>> _componentDestroyQueue;

@@ -53,8 +53,11 @@ class Physics2D : public WorldSystem {
   // --- casts ---------------------------------------------------------------------------------------
   /// The first collider along the ray within `distance` metres, on a layer in `layerMask`. A collider
   /// that contains the origin is hit first (distance 0). Triggers are skipped unless `hitTriggers`.
+  /// `ignore` is passed over as if it were not there (a ray leaving the surface it starts on): the hit is
+  /// the first of RaycastAll's that is not on it, found without collecting the others.
   RaycastHit2D Raycast(Vec2 origin, Vec2 direction, float distance = kUnlimited,
-                       uint32_t layerMask = kAllLayers, bool hitTriggers = true);
+                       uint32_t layerMask = kAllLayers, bool hitTriggers = true,
+                       const Collider2D* ignore = nullptr);
   /// Every collider along the ray, nearest first (those containing the origin at distance 0).
   std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance = kUnlimited,
                                        uint32_t layerMask = kAllLayers, bool hitTriggers = true);
@@ -100,6 +103,8 @@ class Physics2D : public WorldSystem {
 
  public:
   struct Impl;  // internal (physics_impl.h)
+  /// The Box2D world and its bookkeeping, for the engine's own code and its benchmarks.
+  Impl& Internals() { return *_impl; }
 
  private:
   // Called by the components (never during a step).
@@ -130,7 +135,7 @@ class Physics2D : public WorldSystem {
   void WriteBackPoses();
   void OverlapNonDynamicTriggers();
   std::vector<RaycastHit2D> CastRay(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
-                                    bool hitTriggers, bool all);
+                                    bool hitTriggers, bool all, const Collider2D* ignore = nullptr);
   std::vector<Collider2D*> OverlapShape(const b2Shape& shape, uint32_t layerMask, bool hitTriggers);
 
   World& _world;

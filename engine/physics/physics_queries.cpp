@@ -21,9 +21,11 @@ struct PointQuery : b2QueryCallback {
   uint32_t mask;
   bool hitTriggers;
   bool firstOnly;
+  const Collider2D* ignore;
   std::vector<b2Fixture*> found;
   bool ReportFixture(b2Fixture* f) override {
-    if (!impl->PassesQuery(f, mask, hitTriggers) || !f->TestPoint(point)) return true;
+    if (!impl->PassesQuery(f, mask, hitTriggers) || ColliderOf(f) == ignore || !f->TestPoint(point))
+      return true;
     found.push_back(f);
     return !firstOnly;
   }
@@ -50,6 +52,7 @@ struct RayQuery : b2RayCastCallback {
   bool hitTriggers;
   bool all;
   const std::vector<b2Fixture*>* skip;
+  const Collider2D* ignore;
   struct Hit {
     b2Fixture* fixture;
     b2Vec2 point, normal;
@@ -57,7 +60,7 @@ struct RayQuery : b2RayCastCallback {
   };
   std::vector<Hit> hits;
   float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-    if (!impl->PassesQuery(f, mask, hitTriggers)) return -1.0f;
+    if (!impl->PassesQuery(f, mask, hitTriggers) || ColliderOf(f) == ignore) return -1.0f;
     if (std::find(skip->begin(), skip->end(), f) != skip->end()) return -1.0f;
     if (all) {
       hits.push_back({f, point, normal, fraction});
@@ -77,10 +80,11 @@ b2AABB PointBox(b2Vec2 p) {
   return box;
 }
 
-// The fixtures that contain `point` and pass the mask, in tree order (only the first when `firstOnly`).
-// A point that is not finite is in none (Box2D's box tests would let it overlap every fixture).
+// The fixtures that contain `point`, pass the mask and are not of `ignore`, in tree order (only the first
+// when `firstOnly`). A point that is not finite is in none (Box2D's box tests would let it overlap every
+// fixture).
 std::vector<b2Fixture*> FixturesAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t mask, bool hitTriggers,
-                                   bool firstOnly) {
+                                   bool firstOnly, const Collider2D* ignore = nullptr) {
   if (!point.IsValid()) return {};
   PointQuery q;
   q.impl = &impl;
@@ -88,6 +92,7 @@ std::vector<b2Fixture*> FixturesAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t
   q.mask = mask;
   q.hitTriggers = hitTriggers;
   q.firstOnly = firstOnly;
+  q.ignore = ignore;
   impl.world.QueryAABB(&q, PointBox(point));
   return std::move(q.found);
 }
@@ -154,7 +159,7 @@ void SortNearestFirst(std::vector<RaycastHit2D>& hits) {
 // Box2D does not report a shape a ray starts in, yet callers need it (a probe from inside a block hits
 // that block), so the colliders containing the origin are found first and count as hits at distance 0.
 std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
-                                             bool hitTriggers, bool all) {
+                                             bool hitTriggers, bool all, const Collider2D* ignore) {
   SyncTransforms();
   std::vector<RaycastHit2D> out;
   const float dirLength = glm::length(direction);
@@ -163,7 +168,8 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   const Vec2 dir = direction / dirLength;
   const float length = std::min(distance, kMaxCastLength);
 
-  const std::vector<b2Fixture*> inside = FixturesAt(*_impl, ToB2(origin), layerMask, hitTriggers, !all);
+  const std::vector<b2Fixture*> inside =
+      FixturesAt(*_impl, ToB2(origin), layerMask, hitTriggers, !all, ignore);
   for (b2Fixture* f : inside) out.push_back(MakeHit(f, origin, -dir, 0, length));
   if (!all && !out.empty()) return out;
   if (length <= 0) return out;
@@ -174,6 +180,7 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   ray.hitTriggers = hitTriggers;
   ray.all = all;
   ray.skip = &inside;
+  ray.ignore = ignore;
   _impl->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
   for (const RayQuery::Hit& h : ray.hits)
     out.push_back(MakeHit(h.fixture, FromB2(h.point), FromB2(h.normal), h.fraction * length, length));
@@ -261,8 +268,9 @@ std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Ve
 }
 
 RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
-                                bool hitTriggers) {
-  std::vector<RaycastHit2D> hits = CastRay(origin, direction, distance, layerMask, hitTriggers, false);
+                                bool hitTriggers, const Collider2D* ignore) {
+  std::vector<RaycastHit2D> hits =
+      CastRay(origin, direction, distance, layerMask, hitTriggers, false, ignore);
   return hits.empty() ? RaycastHit2D{} : hits.front();
 }
 
