@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/behaviour.h"
@@ -14,6 +15,7 @@
 #include "engine/core/object_template.h"
 #include "engine/core/routine.h"
 #include "gameplay/character_report.h"
+#include "session/level_data.h"
 #include "session/peer_link.h"
 
 namespace engine {
@@ -46,6 +48,16 @@ class MultiplayerHandler : public engine::Behaviour {
   bool isConnected = false;
   bool RedGateOpened = false;
   bool BlueGateOpened = false;
+
+  // Level list data, filled at start-up by the GameUpdater.
+  std::vector<std::string> LevelFiles;  // level file names with extension
+  UserGameDataList UserGameData;        // one progress record per level
+  int playerLastLevel = -1;             // index of the first record not completed; -1 when all are
+
+  /// Recomputes playerLastLevel.
+  void GetLastLevel();
+  /// The GameUpdater has filled LevelFiles and UserGameData.
+  void UpdateComplete();
 
   // Sounds, played through an audio source on the orchestrator's own object.
   engine::AudioClip DeadSound;

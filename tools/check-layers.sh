@@ -9,7 +9,7 @@ set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 declare -A ENGINE_LEVEL=([core]=0 [platform]=1 [physics]=2 [render]=2 [audio]=2 [input]=2 [ui]=3 [net]=4)
-SUBSYSTEMS=(map editor gameplay session net apps tools tests bench content)
+SUBSYSTEMS=(map editor gameplay session online shell server net apps tools tests bench content)
 violations=0
 
 report() {  # file line message

@@ -25,6 +25,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/physics/physics_components.h"
 #include "engine/platform/app_info.h"
+#include "engine/platform/application_quit.h"
 #include "engine/platform/paths.h"
 #include "engine/render/render_components.h"
 #include "engine/ui/ui_components.h"
@@ -87,7 +88,7 @@ int RunWindowed(engine::World& world, const Options& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   double targetSeconds = 1.0 / window->RefreshRate();
   for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-    if (!window->PumpEvents(world)) break;
+    if (!window->PumpEvents(world) || engine::ApplicationQuitRequested()) break;
     if (!options.screenshot.empty() && frame == frameLimit - 1) {
       confluence::CaptureFrame(world, [&](engine::Image image) {
         std::string saveError;

@@ -1,6 +1,7 @@
 #include "gameplay/kit/screen_overlay.h"
 
 #include "engine/core/world.h"
+#include "engine/ui/panel_fade.h"
 
 namespace kit {
 
@@ -39,18 +40,7 @@ void ScreenOverlay::CoverScreen() {
 void ScreenOverlay::FadeTo(float alpha, float seconds) {
   engine::PanelGroup* group = fader.Get();
   if (!group) return;
-  auto& tweens = GetWorld().GetSystem<engine::TweenSystem>();
-  tweens.Cancel(_fade);
-  engine::Tween tween;
-  tween.from = group->Alpha();
-  tween.to = alpha;
-  tween.duration = seconds;
-  tween.time = engine::TweenTime::Unscaled;
-  tween.owner = engine::Handle<engine::EngineObject>(group);
-  tween.onValue = [target = fader](float value) {
-    if (engine::PanelGroup* g = target.Get()) g->SetAlpha(value);
-  };
-  _fade = tweens.Start(std::move(tween));
+  _fade = engine::FadePanel(GetWorld(), *group, alpha, seconds, _fade);
 }
 
 }  // namespace kit

@@ -1,0 +1,29 @@
+#pragma once
+// Bringing the stored progress into line with the level files found at start-up.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "session/level_data.h"
+
+/// One new record (not completed) per level file, in order.
+UserGameDataList FreshUserGameData(const std::vector<std::string>& levelFiles);
+
+/// The stored list lined up with `levelFiles`: with fewer records than files, a record is appended for
+/// every file that has none; then, with more records than files, every record whose level is gone is
+/// removed. Equal counts leave the list as it is, even when names differ.
+UserGameDataList MergeUserGameData(UserGameDataList stored, const std::vector<std::string>& levelFiles);
+
+struct UserGameDataCheck {
+  UserGameDataList records;
+  /// Set when a stored file could not be read: the player must be told once that progress restarted.
+  bool progressLost = false;
+  std::string lostReason;
+};
+
+/// CheckUserGameData: reads `file` (fresh progress when it is missing, unreadable, or `isEditorGame`
+/// ignores it), lines it up with `levelFiles` and writes the result back. An unreadable file is moved
+/// aside, never overwritten.
+UserGameDataCheck CheckUserGameData(const std::filesystem::path& file, bool isEditorGame,
+                                    const std::vector<std::string>& levelFiles);
