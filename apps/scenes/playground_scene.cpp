@@ -27,7 +27,7 @@
 #include "gameplay/pause_button.h"
 #include "gameplay/switch_character_key.h"
 #include "map/map.h"
-#include "map/map_file_format.h"
+#include "map/map_editor_settings.h"
 #include "session/multiplayer_handler.h"
 
 namespace confluence {
@@ -57,8 +57,14 @@ class PlaygroundHud : public Behaviour {
     MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
     if (!handler) return;
     if (CameraSmoothFollow2D* f = follow.Get()) f->target = handler->ThisPlayer;
-    if (Text* t = score.Get()) t->text = fmt::format("{}", handler->currentScore);
+    if (Text* t = score.Get(); t && handler->currentScore != _shownScore) {
+      _shownScore = handler->currentScore;
+      t->text = fmt::format("{}", _shownScore);
+    }
   }
+
+ private:
+  int _shownScore = 100;  // what the label was built with
 };
 
 Text& Label(World& world, WorldObject& parent, const std::string& text, float size, Color color) {
@@ -174,34 +180,31 @@ void StartPlaying(World& world, Tesk::MapRuntime runtime) {
   Meko_gameEvents::Of(world).MekoEventStartGameLevel(levelEndType::noWinner);
 }
 
+// Loads the map as the game loads a level's, with the map manager's own header reader: the map is not
+// in the map directory, so it is read here instead of through the registry.
 void LoadPlaygroundMap(World& world, Tesk::MapRuntime runtime) {
   const std::filesystem::path file = ContentFolder() / kPlaygroundMap;
-  std::optional<std::string> text = ReadFile(file);
+  std::string readError;
+  std::optional<std::string> text =
+      ReadFile(file, Tesk::MapEditorSettings::Of(world).mapFileMaxBytes, readError);
   if (!text) {
-    log::Error("The Playground map {} cannot be read", file.string());
+    log::Error("The Playground map {} cannot be read: {}", file.string(), readError);
     return;
   }
-  std::string error;
-  const std::optional<Tesk::MapHeaderSize> header = Tesk::ReadMapHeader(*text, error);
-  if (!header) {
-    log::Error("The Playground map {} cannot be read: {}", file.string(), error);
-    return;
-  }
-  auto map = std::make_shared<Tesk::Map>(std::move(*text));
-  Tesk::MapAttributes attributes;
-  attributes.mapName = "Playground";
-  attributes.mapSize = {static_cast<float>(header->width), static_cast<float>(header->height)};
-  map->SetMapAttribues(std::move(attributes));
   Handle<Tesk::MapManager2D> manager(runtime.mapManager);
-  runtime.mapManager->StartRoutine(runtime.mapManager->LoadMapObjects(
-      map, true, [&world, runtime, manager](bool success, const std::string& message) {
-        if (!manager) return;
-        if (!success) {
-          log::Error("The Playground map did not load: {}", message);
-          return;
-        }
-        StartPlaying(world, runtime);
-      }));
+  auto load = [&world, runtime, manager](std::shared_ptr<Tesk::Map> map) {
+    runtime.mapManager->StartRoutine(runtime.mapManager->LoadMapObjects(
+        std::move(map), true, [&world, runtime, manager](bool success, const std::string& message) {
+          if (!manager) return;
+          if (!success) {
+            log::Error("The Playground map did not load: {}", message);
+            return;
+          }
+          StartPlaying(world, runtime);
+        }));
+  };
+  runtime.mapManager->LoadMapAttributes(std::make_shared<Tesk::Map>(std::move(*text)), "Playground", load,
+                                        [](const std::string& message) { log::Error(message); });
 }
 
 }  // namespace

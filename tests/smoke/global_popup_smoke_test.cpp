@@ -16,16 +16,10 @@
 #include "engine/ui/ui_image.h"
 #include "shell/global_popup.h"
 #include "shell/global_popup_builder.h"
+#include "tests/support/artifacts_folder.h"
 
 namespace confluence {
 namespace {
-
-std::filesystem::path PopupArtifactsFolder() {
-  if (const char* dir = std::getenv("CONFLUENCE_ARTIFACTS_DIR")) return dir;
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() / "artifacts" : exe.parent_path().parent_path() / "artifacts";
-}
 
 TEST(Smoke, TheGlobalPopupCoversTheGameUntilItsButtonIsClicked) {
   WindowOptions options;
@@ -75,7 +69,7 @@ TEST(Smoke, TheGlobalPopupCoversTheGameUntilItsButtonIsClicked) {
   frame();
   ASSERT_EQ(picture.width, 1280);
   std::string saveError;
-  EXPECT_TRUE(SavePng(picture, PopupArtifactsFolder() / "global_popup.png", saveError)) << saveError;
+  EXPECT_TRUE(SavePng(picture, ArtifactsFolder() / "global_popup.png", saveError)) << saveError;
 
   // The card is dark where the game button was bright green.
   const engine::Color card = picture.GetPixel(640 - 280, 360);

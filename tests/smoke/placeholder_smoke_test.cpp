@@ -24,20 +24,13 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "tests/support/artifacts_folder.h"
 
 namespace confluence {
 namespace {
 
 using engine::Color;
 using engine::Vec2;
-
-std::filesystem::path ArtifactsFolder() {
-  if (const char* dir = std::getenv("CONFLUENCE_ARTIFACTS_DIR")) return dir;
-  // The test program lives in <build>/tests; artifacts go to <build>/artifacts.
-  std::error_code ec;
-  std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() / "artifacts" : exe.parent_path().parent_path() / "artifacts";
-}
 
 Color Over(Color top, Color below) {
   float a = top.a;
