@@ -5,14 +5,20 @@
 #include "editor/map_validity.h"
 #include "editor/obstruction2d.h"
 #include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
 #include "map/map_manager2d.h"
 
 namespace Tesk {
 namespace {
 
-// Placed level objects carry no footprint; the removal takes effect at the end of the frame.
+// Placed level objects carry no footprint. The removal takes effect at the end of the frame, but its
+// box leaves the physics at once: a character made in the frame a level finishes loading must not be
+// pushed out of a start object's or a gate's footprint by the next step.
 void DropFootprint(engine::WorldObject& placed) {
-  if (Obstruction2D* footprint = placed.GetComponent<Obstruction2D>()) placed.GetWorld().Destroy(*footprint);
+  Obstruction2D* footprint = placed.GetComponent<Obstruction2D>();
+  if (!footprint) return;
+  if (engine::BoxCollider2D* box = footprint->boxCollider.Get()) box->SetEnabled(false);
+  placed.GetWorld().Destroy(*footprint);
 }
 
 }  // namespace

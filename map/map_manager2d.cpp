@@ -82,7 +82,14 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
 
   const double startTime = time.RealtimeSinceStartup();
   double sliceStart = startTime;
-  for (std::size_t i = 0; i < objects->Count(); ++i) {
+  _loadTotal = objects->Count();
+  _loadDone = 0;
+  // However the load ends (done, refused, its manager destroyed), no load is running any more.
+  struct ProgressReset {
+    MapManager2D& manager;
+    ~ProgressReset() { manager._loadDone = manager._loadTotal = 0; }
+  } progressReset{*this};
+  for (std::size_t i = 0; i < objects->Count(); ++i, _loadDone = i) {
     if (useLoadBalancing && time.RealtimeSinceStartup() - sliceStart > budgetSeconds) {
       co_await engine::EndOfFrame();
       // Destroyed during the pause: the object goes at the end of this frame, the load ends with it.
@@ -111,6 +118,11 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
   if (!hasCallback) co_return;
   mapLoadedCallback(true, fmt::format("Load time {:.6f} seconds", time.RealtimeSinceStartup() - startTime));
   OnMapLoaded.Raise(GetMapRoot());
+}
+
+float MapManager2D::LoadFraction() const {
+  if (_loadTotal == 0 || _loadDone >= _loadTotal) return 1;
+  return static_cast<float>(_loadDone) / static_cast<float>(_loadTotal);
 }
 
 }  // namespace Tesk

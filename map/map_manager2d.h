@@ -42,7 +42,14 @@ class MapManager2D : public MapManager {
   engine::Routine LoadMapObjects(std::shared_ptr<Map> map, bool useLoadBalancing,
                                  MapLoadedCallback mapLoadedCallback) override;
 
+  /// How far the running load has come, from 0 to 1 (elements handled of the map's elements); 1 when
+  /// no load runs. A loading screen's bar reads it.
+  float LoadFraction() const;
+
  private:
+  std::size_t _loadTotal = 0;
+  std::size_t _loadDone = 0;
+
   void DarkLevelActivate(bool isDarknessActive);
   const engine::ObjectTemplate* Placeholder();
   const engine::ObjectTemplate* TemplateFor(const std::string& name);

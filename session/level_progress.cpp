@@ -38,6 +38,6 @@ int FirstNotCompletedIndex(const UserGameDataList& records) {
   return -1;
 }
 
-bool IsLastLevel(int currentLevel, std::size_t recordCount) {
-  return static_cast<std::int64_t>(currentLevel) >= static_cast<std::int64_t>(recordCount) - 1;
+bool IsLastLevel(int levelIndex, std::size_t recordCount) {
+  return static_cast<std::int64_t>(levelIndex) >= static_cast<std::int64_t>(recordCount) - 1;
 }

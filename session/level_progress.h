@@ -21,5 +21,5 @@ std::int64_t TotalScore(const UserGameDataList& records);
 /// The index of the first record not completed, or -1 when every one is.
 int FirstNotCompletedIndex(const UserGameDataList& records);
 
-/// True when the level at `currentLevel` has no level after it, so the game is complete.
-bool IsLastLevel(int currentLevel, std::size_t recordCount);
+/// True when the level at list index `levelIndex` has no level after it, so the game is complete.
+bool IsLastLevel(int levelIndex, std::size_t recordCount);

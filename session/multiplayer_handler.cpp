@@ -11,6 +11,7 @@
 #include "gameplay/kit/platformer_character.h"
 #include "gameplay/meko_game_events.h"
 #include "gameplay/peer_controller_multiplayer.h"
+#include "session/level_controller.h"
 
 namespace {
 
@@ -37,6 +38,13 @@ Pose MarkerPose(engine::World& world, int index) {
 Pose FlatPose(const engine::WorldObject& standIn) {
   const engine::Vec3 at = standIn.transform().Position();
   return {{at.x, at.y, 0}, standIn.transform().Rotation()};
+}
+
+/// Destroys a character at the end of the frame, and takes it out of play at once: its body must not
+/// shove the character made in its place during this frame's physics step.
+void Retire(engine::WorldObject& character) {
+  character.SetActive(false);
+  character.GetWorld().Destroy(character);
 }
 
 int Other(int type) {
@@ -86,6 +94,7 @@ engine::WorldObject* MultiplayerHandler::CreateLocalCharacter(int type, engine::
   ListenToTicksOf(character);
   if (GameManager* manager = GameManager::Instance(world))
     manager->SetPlayer(character ? character->GetComponentInChildren<kit::PlatformerCharacter>() : nullptr);
+  AttachDarknessRing(character);
   return character;
 }
 
@@ -99,17 +108,19 @@ engine::WorldObject* MultiplayerHandler::CreateOtherCharacter(int type, engine::
 
 void MultiplayerHandler::ResetPlayer() {
   engine::World& world = GetWorld();
-  if (engine::WorldObject* old = ThisPlayer.Get()) world.Destroy(*old);
+  DetachDarknessRing();
+  if (engine::WorldObject* old = ThisPlayer.Get()) Retire(*old);
   const Pose starts[] = {MarkerPose(world, 0), MarkerPose(world, 1)};
   // Single-player always starts with Pyrok under control; in a match this device's character was
   // assigned before, and each character has its own marker.
   if (_isSinglePlayer) {
+    SetSwitchSprite(true);
     myCharacter = 0;
     _isCurrentPyrok = true;
   }
   const int local = myCharacter == 1 ? 1 : 0;
   CreateLocalCharacter(local, starts[local].position, starts[local].rotation);
-  if (engine::WorldObject* old = PeerPlayer.Get()) world.Destroy(*old);
+  if (engine::WorldObject* old = PeerPlayer.Get()) Retire(*old);
   const int other = Other(local);
   CreateOtherCharacter(other, starts[other].position, starts[other].rotation);
   PeerControllerMultiplayer* replica = PeerMpCntrl.Get();
@@ -130,21 +141,32 @@ void MultiplayerHandler::SwitchCharacterPressed() {
   const bool wasPyrok = _isCurrentPyrok;
   const Pose toControlled = FlatPose(*idle);
   const Pose toIdle = FlatPose(*controlled);
+  SetSwitchSprite(!wasPyrok);
   _isCurrentPyrok = !_isCurrentPyrok;
-  engine::World& world = GetWorld();
-  world.Destroy(*controlled);
-  world.Destroy(*idle);
+  DetachDarknessRing();
+  Retire(*controlled);
+  Retire(*idle);
   const int nowControlled = wasPyrok ? 1 : 0;
   CreateLocalCharacter(nowControlled, toControlled.position, toControlled.rotation);
   CreateOtherCharacter(Other(nowControlled), toIdle.position, toIdle.rotation);
 }
 
 void MultiplayerHandler::IAmDead() {
+  if (!_isSinglePlayer) SendLevelMessage(LevelMessageCode::PlayerDead, 0);
+  StartFailure(_isSinglePlayer ? levelEndType::localPlayerLostGame : levelEndType::multiplayerLostGame);
+}
+
+// Both deaths, the local one and the peer's, fail the level the same way.
+void MultiplayerHandler::StartFailure(levelEndType endType) {
   PlaySound(DeadSound);
-  Meko_gameEvents::Of(GetWorld())
-      .MekoEventEndGameLevel(_isSinglePlayer ? levelEndType::localPlayerLostGame
-                                             : levelEndType::multiplayerLostGame);
+  Meko_gameEvents::Of(GetWorld()).MekoEventEndGameLevel(endType);
   if (Owner().ActiveInHierarchy()) StartRoutine(LevelFailedSoundRoutine());
+  if (LevelController* levels = LevelController::Instance(GetWorld())) {
+    if (_isSinglePlayer)
+      levels->LevelFailed("", "");
+    else
+      levels->LevelFailed(OwnName(), peerName);
+  }
 }
 
 engine::Routine MultiplayerHandler::LevelFailedSoundRoutine() {

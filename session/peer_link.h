@@ -17,6 +17,16 @@ enum class PeerAction : std::uint8_t {
   DiamondCollected = 5,
 };
 
+/// Codes of the session protocol's level messages; each carries one value byte.
+enum class LevelMessageCode : std::uint8_t {
+  DetermineCharacter = 2,  ///< the sender's character type
+  PlayerReady = 3,
+  PlayerDead = 4,
+  LevelFinished = 5,
+  Vote = 6,  ///< 1 yes, 0 no
+  Disconnected = 7,
+};
+
 class PeerLink {
  public:
   virtual ~PeerLink() = default;
@@ -24,4 +34,6 @@ class PeerLink {
   virtual void SendAction(PeerAction action, const std::string& objectName) = 0;
   virtual void SendObjectMoved(const MovingObjectMessage& message, bool reliable) = 0;
   virtual void SendObjectRotated(const RotatingObjectMessage& message, bool reliable) = 0;
+  /// One session-protocol message; always reliable.
+  virtual void SendLevelMessage(LevelMessageCode code, std::uint8_t value) = 0;
 };

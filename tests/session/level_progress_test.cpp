@@ -63,12 +63,12 @@ TEST(LevelProgress, FirstNotCompletedIsTheLastLevelReached) {
 
 TEST(LevelProgress, OnlyTheLastLevelCompletesTheGame) {
   const struct {
-    int currentLevel;
+    int levelIndex;
     std::size_t records;
     bool last;
   } cases[] = {{8, 10, false}, {9, 10, true}, {10, 10, true}, {0, 1, true}, {0, 2, false}, {0, 0, true}};
   for (const auto& c : cases) {
-    EXPECT_EQ(IsLastLevel(c.currentLevel, c.records), c.last) << c.currentLevel << " of " << c.records;
+    EXPECT_EQ(IsLastLevel(c.levelIndex, c.records), c.last) << c.levelIndex << " of " << c.records;
   }
 }
 

@@ -26,6 +26,7 @@ struct RecordingPeerLink : PeerLink {
   std::vector<Moved> moved;
   std::vector<Rotated> rotated;
 
+  void SendLevelMessage(LevelMessageCode, std::uint8_t) override {}
   void SendAction(PeerAction, const std::string&) override {}
   void SendObjectMoved(const MovingObjectMessage& message, bool reliable) override {
     moved.push_back({message, reliable});

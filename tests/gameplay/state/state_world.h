@@ -21,6 +21,7 @@ struct RecordingPeerLink : PeerLink {
   std::vector<std::pair<PeerAction, std::string>> actions;
   std::vector<std::pair<MovingObjectMessage, bool>> moved;
   std::vector<std::pair<RotatingObjectMessage, bool>> rotated;
+  std::vector<std::pair<LevelMessageCode, int>> levelMessages;
 
   void SendAction(PeerAction action, const std::string& objectName) override {
     actions.emplace_back(action, objectName);
@@ -31,7 +32,10 @@ struct RecordingPeerLink : PeerLink {
   void SendObjectRotated(const RotatingObjectMessage& message, bool reliable) override {
     rotated.emplace_back(message, reliable);
   }
-  bool Empty() const { return actions.empty() && moved.empty() && rotated.empty(); }
+  void SendLevelMessage(LevelMessageCode code, std::uint8_t value) override {
+    levelMessages.emplace_back(code, value);
+  }
+  bool Empty() const { return actions.empty() && moved.empty() && rotated.empty() && levelMessages.empty(); }
 };
 
 class StateWorld : public ::testing::Test {

@@ -38,6 +38,7 @@ inline void PrintTo(const Announcement& a, std::ostream* os) {
 
 class RecordingPeerLink : public PeerLink {
  public:
+  void SendLevelMessage(LevelMessageCode, std::uint8_t) override {}
   void SendAction(PeerAction action, const std::string& objectName) override {
     sent.push_back({action, objectName});
   }
@@ -51,6 +52,8 @@ class SwitchWorld : public ContentWorld {
  protected:
   SwitchWorld() {
     manager = &world.CreateObject("GameManager").AddComponent<GameManager>();
+    world.CreateObject("LevelStart0");
+    world.CreateObject("LevelStart1");
     handler = &world.CreateObject("MultiplayerHandler").AddComponent<MultiplayerHandler>();
     handler->isConnected = true;
     handler->SetPeerLink(&link);
