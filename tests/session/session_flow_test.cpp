@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/world_object.h"
+#include "engine/input/input_system.h"
+#include "engine/input/scripted_input.h"
+#include "gameplay/game_manager.h"
 #include "engine/ui/text.h"
 #include "gameplay/pause_button.h"
 #include "session/user_game_data_file.h"
@@ -202,6 +205,21 @@ TEST_F(SessionFlowTest, TheListIsOnePagePerNineLevelsAndLookupsFallBackAsTheySho
   EXPECT_EQ(levels->GetLevelButtonWithLevelName(77), levels->currentLevelButton.Get());
   EXPECT_EQ(levels->GetLevelButtonWithLevelName(3)->levelId, 3);
   EXPECT_EQ(levels->levelButtonsLst[2]->ScoreText.Get(), nullptr);  // bare buttons have no labels
+}
+
+TEST_F(SessionFlowTest, PStopsTheGameBehindThePauseScreenAndTheMenuControlResumesFirst) {
+  UseLevels({"Level1.xml"});
+  auto script = std::make_unique<engine::ScriptedInput>();
+  script->HoldKey(1, 2, engine::KeyCode::P);
+  world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
+  RunFrames(1);
+  PlayAndLoad(0);
+  EXPECT_EQ(world.time().TimeScale(), 0);
+  EXPECT_TRUE(session.game->Paused());
+  pause->MainMenuAction();
+  EXPECT_EQ(world.time().TimeScale(), 1);
+  EXPECT_TRUE(Shown(handler->MainMenu));
+  EXPECT_FALSE(handler->countTime);
 }
 
 }  // namespace
