@@ -111,7 +111,8 @@ TEST_F(SessionProtocolTest, OneNoVoteEndsAtTheMenuAndTwoYesVotesLoadTheNextLevel
     RunSeconds(3.2);
     EXPECT_EQ(handler->currLevelNameStr == "Level2.xml", c.nextLevel) << c.mine << c.theirs;
     EXPECT_EQ(handler->isConnected, c.nextLevel);
-    EXPECT_EQ(rooms.calls, c.nextLevel ? std::vector<std::string>{} : std::vector<std::string>{"disconnect server"});
+    EXPECT_EQ(rooms.calls,
+              c.nextLevel ? std::vector<std::string>{} : std::vector<std::string>{"disconnect server"});
     handler->DisconnectFromGame(true);
   }
 }
