@@ -7,6 +7,7 @@
 
 void GateController::OnStart() {
   basicAnimation = Owner().GetComponent<engine::ClipPlayer>();
+  source = Owner().GetComponent<engine::AudioSource>();
 }
 
 bool GateController::IsThisGatesCharacter(const engine::Collider2D& other) const {
@@ -28,6 +29,7 @@ void GateController::PlayClip(const char* name) {
 
 void GateController::GateOpened(bool send) {
   PlayClip("Open");
+  if (source && !source->IsPlaying()) source->Play();
   if (GameManager* manager = GameManager::Instance(GetWorld())) manager->GateOpened(Owner().Name(), send);
 }
 

@@ -3,6 +3,7 @@
 // "Red" or "Blue", which selects the exit flag GameManager sets. Both the local character and the peer's
 // replica carry the character marker, so each device sees both characters at the gates.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/render/clip_player.h"
@@ -14,6 +15,9 @@ class GateController : public engine::Behaviour {
   CharacterType thisGatesCharacterType = CharacterType::Pyrok;
   /// The gate's clips, found when it starts.
   engine::Handle<engine::ClipPlayer> basicAnimation;
+  /// The sound of the gate opening, found on the gate's object when it starts; none: silent. Each of
+  /// the character's colliders opens the gate as it enters, so the sound is not restarted while it plays.
+  engine::Handle<engine::AudioSource> source;
 
   /// Plays "Open" and reports the gate open; `send`: announce to the peer (false when replaying).
   void GateOpened(bool send);

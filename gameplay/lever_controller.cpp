@@ -9,6 +9,7 @@ using engine::Routine;
 
 void LeverController::OnStart() {
   animator = Owner().GetComponent<engine::ClipPlayer>();
+  source = Owner().GetComponent<engine::AudioSource>();
   FindZones();
   ShowZones(!isActive);
 }
@@ -30,10 +31,15 @@ void LeverController::PlayClip(const char* name) {
   if (animator) animator->Play(name);
 }
 
+void LeverController::PlaySound() {
+  if (source) source->Play();
+}
+
 void LeverController::ActivateLever(bool sendData) {
   if (isAnimating) return;
   isAnimating = true;
   PlayClip("Lever_PassiveToActive");
+  PlaySound();
   StartRoutine(ActivateFinish(sendData));
 }
 
@@ -41,6 +47,7 @@ void LeverController::DeactivateLever(bool sendData) {
   if (isAnimating) return;
   isAnimating = true;
   PlayClip("Lever_ActiveToPassive");
+  PlaySound();
   StartRoutine(DeActivateFinish(sendData));
 }
 

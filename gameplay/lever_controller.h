@@ -1,10 +1,11 @@
 #pragma once
 // A lever, thrown one way or the other by walking into it; it stays thrown. Two trigger zones on child
 // objects (LeverActive and LeverPassive) start the throws; only the zone of the throw that is possible
-// is active. A throw plays its clip and reports to GameManager half a second later, so the linked block
-// starts to move 0.5 s after the lever is touched; a throw cannot be interrupted or reversed while it
-// runs.
+// is active. A throw plays its clip and its sound and reports to GameManager half a second later, so the
+// linked block starts to move 0.5 s after the lever is touched; a throw cannot be interrupted or
+// reversed while it runs.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
@@ -26,6 +27,8 @@ class LeverController : public engine::Behaviour {
   engine::Handle<engine::WorldObject> deactivator;
   /// The lever's clips, found when it starts.
   engine::Handle<engine::ClipPlayer> animator;
+  /// The sound of a throw (either way), found on the lever's object when it starts; none: silent.
+  engine::Handle<engine::AudioSource> source;
 
   /// Throws the lever to active. `sendData`: true for a local throw (announced to the peer), false when
   /// replaying the peer's throw. Ignored while a throw runs.
@@ -43,4 +46,5 @@ class LeverController : public engine::Behaviour {
   void FindZones();
   void ShowZones(bool activatorActive);
   void PlayClip(const char* name);
+  void PlaySound();
 };

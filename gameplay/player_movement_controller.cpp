@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -54,6 +55,7 @@ void PlayerMovementController::OnStart() {
   if (_myAnimator && _myAnimator->HasParameter("grounded")) _myAnimator->SetBool("grounded", false);
   _myRgb2D = Owner().GetComponent<engine::Rigidbody2D>();
   _character = Owner().GetComponent<kit::PlatformerCharacter>();
+  jumpSound = Owner().GetComponent<engine::AudioSource>();
   characterFlipableSpriteArr.clear();
   for (engine::SpriteRenderer* sprite : Owner().GetComponentsInChildren<engine::SpriteRenderer>(true))
     characterFlipableSpriteArr.emplace_back(sprite);
@@ -84,7 +86,9 @@ void PlayerMovementController::OnFixedStep() {
   velocityMagn = glm::length(body->Velocity());
   if (isMultiplayerPeer || !HasControl()) return;
 
+  const bool wasRising = jumpInputVal > 0;
   const float f = UpdateJumpState(transform().Position().y);
+  if (!wasRising && jumpInputVal > 0 && isGrounded && jumpSound) jumpSound->Play();
   const float jumpFactor = std::clamp(f * kJumpForceHalf, 1.0f, kJumpForceCeiling);
   body->AddForce({0, jumpFactor * jumpInputVal * jumpForceSpeed});
 

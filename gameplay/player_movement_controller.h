@@ -10,6 +10,8 @@
 // over the axis. The feet sensor writes `isGrounded` and `isOnSlopeGround`.
 //
 // While the character's kit::PlatformerCharacter has no control (frozen or dead) it applies nothing.
+//
+// A take-off from the ground plays the character's audio source (its jump sound, when it has one).
 
 #include <vector>
 
@@ -20,6 +22,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class Rigidbody2D;
 class SpriteRenderer;
 class Transform;
@@ -67,6 +70,8 @@ class PlayerMovementController : public engine::Behaviour {
   float jumpStartHeight = 0;
   float jumpForceSpeed = 10;
   float additionalJumpSpeed = 1;
+  /// The take-off sound, found on the character's object when it starts; none: silent.
+  engine::Handle<engine::AudioSource> jumpSound;
 
   void LeftInputActive() { isRunLeft = true; }
   void LeftInputStop() { isRunLeft = false; }

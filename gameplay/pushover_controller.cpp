@@ -6,6 +6,7 @@
 void PushoverController::OnStart() {
   basicAnimation = Owner().GetComponent<engine::ClipPlayer>();
   collider2D = Owner().GetComponent<engine::BoxCollider2D>();
+  source = Owner().GetComponent<engine::AudioSource>();
 }
 
 void PushoverController::OnTriggerEnter(engine::Collider2D& /*other*/) {
@@ -29,6 +30,7 @@ void PushoverController::Activated(bool SendData, bool /*comingFromTrigger*/) {
   if (GameManager* manager = GameManager::Instance(GetWorld()))
     manager->LeverActivated(Owner().Name(), SendData);
   PlayClip("Pushed");
+  if (source && !source->IsPlaying()) source->Play();
   activated = true;
 }
 

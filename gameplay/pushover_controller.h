@@ -2,8 +2,10 @@
 // A pressure plate: pressed while any body (a character, the peer's replica, a box) is in its trigger
 // area, released when a body leaves it. Every change is reported to GameManager under the plate's name,
 // which drives the block of the same link key. When one of two bodies leaves, the plate releases and the
-// remaining body's report of the next physics step presses it again.
+// remaining body's report of the next physics step presses it again (without a second click: the press
+// sound is not restarted while it still sounds).
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/physics/box_collider2d.h"
@@ -14,6 +16,8 @@ class PushoverController : public engine::Behaviour {
   /// The plate's clips and its trigger area, found when it starts.
   engine::Handle<engine::ClipPlayer> basicAnimation;
   engine::Handle<engine::BoxCollider2D> collider2D;
+  /// The sound of a press, found on the plate's object when it starts; none: silent.
+  engine::Handle<engine::AudioSource> source;
   bool activated = false;
 
   /// Presses the plate (ignored while pressed). `SendData`: announce to the peer. `comingFromTrigger`

@@ -32,6 +32,7 @@ void TriggerableBlockController::OnStart() {
 
 void TriggerableBlockController::StartUp() {
   _startUpTried = true;
+  source = Owner().GetComponent<engine::AudioSource>();
   FindOpenPose();
   if (_hasOpenPose) Register();
 }
@@ -96,11 +97,13 @@ void TriggerableBlockController::FollowCommand() {
 }
 
 void TriggerableBlockController::Activate() {
+  if (!isActivated && source) source->Play();
   isLastPositionActivated = false;
   isActivated = true;
 }
 
 void TriggerableBlockController::Deactivate() {
+  if (isActivated && source) source->Play();
   isLastPositionActivated = true;
   isActivated = false;
 }

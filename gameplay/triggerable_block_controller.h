@@ -8,11 +8,16 @@
 // event says the whole map is in place, because a paced load can place the marker after the block, and
 // the registry is emptied when loading ends.
 //
+// Its sound (an audio source on its object, found at start-up) plays when a command turns it the other
+// way, not for a repeat of the command it follows already (two switches of one key).
+//
 // The glide: while a command stands, each frame restarts the motion clock, so every frame covers the
 // fraction min(1, frame duration / moveTime) of the remaining offset. The block slows as it nears the
 // commanded pose and keeps following it for as long as the command stands.
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/sprite.h"
 #include "gameplay/level_end_type.h"
@@ -41,6 +46,8 @@ class TriggerableBlockController : public engine::Behaviour {
   /// Seconds per unit of distance in the template; after start-up, seconds for the whole motion.
   float moveTime = kSecondsPerUnit;
   float currMoveTime = 0;
+  /// The sound of a motion, found at start-up; none: silent.
+  engine::Handle<engine::AudioSource> source;
 
   /// Commands the open pose; forces a new motion even while one runs.
   void Activate();

@@ -1,15 +1,16 @@
 #include "shell/sound_slider_manager.h"
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/core/world_object.h"
 #include "engine/platform/settings_store.h"
 
 void SoundSliderManager::OnStart() {
   _mySlider = engine::Handle<engine::Slider>(Owner().GetComponent<engine::Slider>());
   engine::Slider* slider = _mySlider.Get();
-  engine::AudioSource* source = _myAudioSource.Get();
   if (!settings || !settings->HasKey(mySoundString)) {
-    const float volume = source ? source->Volume() : 1.0f;
+    const float volume = SoundVolume();
     // The slider shows the volume it starts from, not its own default.
     if (slider) slider->SetValueWithoutNotify(volume);
     SliderValueChanged(volume);
@@ -27,8 +28,19 @@ void SoundSliderManager::OnDestroyed() {
     slider->onValueChanged.Unsubscribe(this, &SoundSliderManager::SliderValueChanged);
 }
 
+float SoundSliderManager::SoundVolume() {
+  if (!group.empty())
+    return HasOwner() ? GetWorld().GetSystem<engine::AudioSystem>().GroupVolume(group) : 1.0f;
+  engine::AudioSource* source = _myAudioSource.Get();
+  return source ? source->Volume() : 1.0f;
+}
+
 void SoundSliderManager::SliderValueChanged(float myValue) {
-  if (engine::AudioSource* source = _myAudioSource.Get()) source->SetVolume(myValue);
+  if (!group.empty()) {
+    if (HasOwner()) GetWorld().GetSystem<engine::AudioSystem>().SetGroupVolume(group, myValue);
+  } else if (engine::AudioSource* source = _myAudioSource.Get()) {
+    source->SetVolume(myValue);
+  }
   if (!settings) return;
   settings->SetFloat(mySoundString, myValue);
   if (engine::FileResult result = settings->Save(); !result)

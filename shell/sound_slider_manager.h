@@ -2,6 +2,9 @@
 // A volume slider that remembers its setting: on start it puts the stored volume (0..1) on the slider
 // and the sound, or, when nothing is stored yet, stores the sound's own volume; every move of the
 // slider sets the sound's volume and stores it.
+//
+// The sound is one audio source, or, when `group` is set, a whole volume group of the audio system:
+// then every source of that group follows the slider, those playing now and those that start later.
 
 #include <string>
 #include <string_view>
@@ -21,8 +24,10 @@ inline constexpr std::string_view kEffectsVolumeKey = "EffectsVolume";
 
 class SoundSliderManager : public engine::Behaviour {
  public:
-  /// The sound whose volume the slider controls (set in the scene).
+  /// The sound whose volume the slider controls (set in the scene). Unused when `group` is set.
   engine::Handle<engine::AudioSource> _myAudioSource;
+  /// The audio group whose volume the slider controls instead of one source ("" for the source form).
+  std::string group;
   /// Settings key of the stored volume (set in the scene).
   std::string mySoundString;
   /// The store; not owned, and it must outlive this behaviour. Without one nothing is stored.
@@ -36,5 +41,7 @@ class SoundSliderManager : public engine::Behaviour {
   void OnDestroyed() override;
 
  private:
+  /// The volume the sound has now: the group's, or the source's (1 without one).
+  float SoundVolume();
   engine::Handle<engine::Slider> _mySlider;
 };

@@ -19,11 +19,12 @@ void AudioSource::Play() {
   if (!HasOwner()) return;
   AudioSystem& audio = GetWorld().GetSystem<AudioSystem>();
   audio.Stop(_playback);
-  _playback = audio.Play(clip, _volume, loop);
+  _playback = audio.Play(clip, _volume, loop, group);
 }
 
-void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
-  if (HasOwner()) GetWorld().GetSystem<AudioSystem>().Play(oneShot, _volume * volumeScale, false);
+AudioSystem::Playback AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
+  if (!HasOwner()) return {};
+  return GetWorld().GetSystem<AudioSystem>().Play(oneShot, _volume * volumeScale, false, group);
 }
 
 void AudioSource::Stop() {
@@ -52,7 +53,8 @@ void RegisterAudioComponents() {
       .Field("clip", &AudioSource::clip)
       .Field("volume", &AudioSource::_volume)
       .Field("loop", &AudioSource::loop)
-      .Field("playOnEnable", &AudioSource::playOnEnable);
+      .Field("playOnEnable", &AudioSource::playOnEnable)
+      .Field("group", &AudioSource::group);
 }
 
 }  // namespace engine

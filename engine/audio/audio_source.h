@@ -1,5 +1,8 @@
 #pragma once
-// A sound on an object: its clip, volume and looping. Stops when the object is disabled or destroyed.
+// A sound on an object: its clip, volume, looping and volume group. Stops when the object is disabled
+// or destroyed.
+
+#include <string>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_system.h"
@@ -13,6 +16,8 @@ class AudioSource : public Component {
   bool loop = false;
   /// Starts the clip when the source becomes enabled.
   bool playOnEnable = false;
+  /// The volume group its sounds play in (see AudioSystem); read when a sound starts.
+  std::string group = AudioSystem::kDefaultGroup;
 
   float Volume() const { return _volume; }
   /// Clamped to 0..1; changes the sound that is playing too.
@@ -20,11 +25,14 @@ class AudioSource : public Component {
 
   /// Plays `clip` from the start (stopping what this source played before).
   void Play();
-  /// Plays another clip once on top, at volume × volumeScale; Stop does not cut it.
-  void PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
+  /// Plays another clip once on top, at volume × volumeScale, in the source's group; Stop does not cut
+  /// it, nor does a later change of the source's volume. Returns its playback, for asking after it.
+  AudioSystem::Playback PlayOneShot(const AudioClip& oneShot, float volumeScale = 1);
   void Stop();
   /// True while the source's clip is sounding. Always false when the audio system is silent.
   bool IsPlaying() const;
+  /// The playback of the source's clip (empty before the first Play and after Stop).
+  const AudioSystem::Playback& CurrentPlayback() const { return _playback; }
 
  protected:
   void OnEnabled() override;
@@ -36,7 +44,8 @@ class AudioSource : public Component {
   AudioSystem::Playback _playback;
 };
 
-/// Registers AudioSource with the component registry (fields clip, volume, loop, playOnEnable). Idempotent.
+/// Registers AudioSource with the component registry (fields clip, volume, loop, playOnEnable, group).
+/// Idempotent.
 void RegisterAudioComponents();
 
 }  // namespace engine

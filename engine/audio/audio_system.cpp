@@ -83,16 +83,30 @@ Mix_Chunk* AudioSystem::Load(const AudioClip& clip) {
   return chunk;
 }
 
-AudioSystem::Playback AudioSystem::Play(const AudioClip& clip, float volume, bool loop) {
+AudioSystem::Playback AudioSystem::Play(const AudioClip& clip, float volume, bool loop,
+                                        std::string_view group) {
   Mix_Chunk* chunk = Load(clip);
   if (!chunk) return {};
-  int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-  if (channel < 0 || channel >= kChannels) return {};
+  const int channel = FreeChannel();
+  if (channel < 0) return {};
   Channel& c = _channels[channel];
-  c.serial = _nextSerial++;
   c.volume = std::clamp(volume, 0.0f, 1.0f);
-  Mix_Volume(channel, MixVolume(c.volume * _master));
+  c.group = group;
+  // The level is set before the chunk is on the channel: the mixer starts on it at once, and the
+  // channel still holds the level of whatever it played last.
+  ApplyVolume(channel);
+  if (Mix_PlayChannel(channel, chunk, loop ? -1 : 0) != channel) {
+    c.serial = 0;
+    return {};
+  }
+  c.serial = _nextSerial++;
   return {channel, c.serial};
+}
+
+int AudioSystem::FreeChannel() const {
+  for (int c = 0; c < kChannels; ++c)
+    if (!Mix_Playing(c)) return c;
+  return -1;
 }
 
 bool AudioSystem::Owns(const Playback& p) const {
@@ -112,7 +126,12 @@ void AudioSystem::Stop(const Playback& p) {
 void AudioSystem::SetVolume(const Playback& p, float volume) {
   if (!Owns(p)) return;
   _channels[p.channel].volume = std::clamp(volume, 0.0f, 1.0f);
-  Mix_Volume(p.channel, MixVolume(_channels[p.channel].volume * _master));
+  ApplyVolume(p.channel);
+}
+
+float AudioSystem::PlaybackVolume(const Playback& p) const {
+  if (!IsPlaying(p)) return 0;
+  return static_cast<float>(Mix_Volume(p.channel, -1)) / MIX_MAX_VOLUME;
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
@@ -120,7 +139,29 @@ void AudioSystem::SetMasterVolume(float volume) {
   _master = std::clamp(volume, 0.0f, 1.0f);
   if (!_open) return;
   for (int c = 0; c < kChannels; ++c)
-    if (_channels[c].serial) Mix_Volume(c, MixVolume(_channels[c].volume * _master));
+    if (_channels[c].serial) ApplyVolume(c);
+}
+
+float AudioSystem::GroupVolume(std::string_view group) const {
+  const auto it = _groupVolumes.find(group);
+  return it == _groupVolumes.end() ? 1.0f : it->second;
+}
+
+void AudioSystem::SetGroupVolume(std::string_view group, float volume) {
+  if (std::isnan(volume)) return;
+  const float clamped = std::clamp(volume, 0.0f, 1.0f);
+  if (auto it = _groupVolumes.find(group); it != _groupVolumes.end())
+    it->second = clamped;
+  else
+    _groupVolumes.emplace(std::string(group), clamped);
+  if (!_open) return;
+  for (int c = 0; c < kChannels; ++c)
+    if (_channels[c].serial && _channels[c].group == group) ApplyVolume(c);
+}
+
+void AudioSystem::ApplyVolume(int channel) {
+  const Channel& c = _channels[channel];
+  Mix_Volume(channel, MixVolume(c.volume * GroupVolume(c.group) * _master));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/platform/settings_store.h"
 #include "engine/ui/slider.h"
@@ -28,6 +29,21 @@ struct VolumeSlider {
     manager->settings = &settings;
   }
   engine::AudioSource* source;
+  engine::Slider* slider;
+  SoundSliderManager* manager;
+};
+
+// A slider that drives a whole volume group, as the menu's effects slider does.
+struct GroupSlider {
+  GroupSlider(engine::World& world, engine::SettingsStore& settings, std::string_view key,
+              const char* group) {
+    engine::WorldObject& o = world.CreateObject("Slider");
+    slider = &o.AddComponent<engine::Slider>();
+    manager = &o.AddComponent<SoundSliderManager>();
+    manager->group = group;
+    manager->mySoundString = std::string(key);
+    manager->settings = &settings;
+  }
   engine::Slider* slider;
   SoundSliderManager* manager;
 };
@@ -110,6 +126,61 @@ TEST(SoundSliderManager, ARemovedManagerNoLongerHearsTheSlider) {
 
   EXPECT_FLOAT_EQ(music.source->Volume(), 1);
   EXPECT_FLOAT_EQ(settings.GetFloat(kMusicVolumeKey), 1);
+}
+
+TEST(SoundSliderManager, AGroupSliderStartsTheGroupFromTheStoreOrStoresItsVolume) {
+  struct Case {
+    const char* name;
+    std::optional<float> stored;
+    float groupVolume;
+    float expected;
+  };
+  const Case cases[] = {
+      {.name = "stored volume wins", .stored = 0.25f, .groupVolume = 1, .expected = 0.25f},
+      {.name = "nothing stored: the group's volume is kept and stored",
+       .stored = {},
+       .groupVolume = 0.7f,
+       .expected = 0.7f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::TempFolder folder;
+    if (c.stored) {
+      engine::SettingsStore seed(folder / "settings.json");
+      seed.SetFloat(kEffectsVolumeKey, *c.stored);
+      ASSERT_TRUE(seed.Save());
+    }
+    engine::SettingsStore settings(folder / "settings.json");
+    engine::World world;
+    engine::AudioSystem& audio = world.GetSystem<engine::AudioSystem>();
+    audio.SetGroupVolume("Effects", c.groupVolume);
+    GroupSlider effects(world, settings, kEffectsVolumeKey, "Effects");
+    world.RunFrame(kFrame);
+
+    EXPECT_FLOAT_EQ(audio.GroupVolume("Effects"), c.expected);
+    EXPECT_FLOAT_EQ(effects.slider->Value(), c.expected);
+    EXPECT_FLOAT_EQ(engine::SettingsStore(folder / "settings.json").GetFloat(kEffectsVolumeKey, -1),
+                    c.expected);
+  }
+}
+
+TEST(SoundSliderManager, MovingAGroupSliderSetsEverySoundOfThatGroupAndNoOther) {
+  engine::testing::TempFolder folder;
+  engine::SettingsStore settings(folder / "settings.json");
+  engine::World world;
+  engine::AudioSystem& audio = world.GetSystem<engine::AudioSystem>();
+  VolumeSlider music(world, settings, kMusicVolumeKey, 1);
+  GroupSlider effects(world, settings, kEffectsVolumeKey, "Effects");
+  auto& lever = world.CreateObject("Lever").AddComponent<engine::AudioSource>();
+  world.RunFrame(kFrame);
+
+  effects.slider->SetValue(0.4f);
+
+  EXPECT_FLOAT_EQ(audio.GroupVolume("Effects"), 0.4f);
+  EXPECT_FLOAT_EQ(lever.Volume(), 1) << "the group's volume is not copied into each source";
+  EXPECT_FLOAT_EQ(music.source->Volume(), 1);
+  EXPECT_FLOAT_EQ(audio.GroupVolume("Music"), 1);
+  EXPECT_FLOAT_EQ(engine::SettingsStore(folder / "settings.json").GetFloat(kEffectsVolumeKey, -1), 0.4f);
 }
 
 }  // namespace

@@ -2,10 +2,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -14,58 +12,13 @@
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
 #include "engine/platform/files.h"
+#include "tests/engine/audio/sound_fixture.h"
 
 namespace engine {
 namespace {
 
-// Sets an environment variable for the test's lifetime.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : _name(name) {
-    if (const char* old = std::getenv(name)) _old = old;
-    setenv(name, value.c_str(), 1);
-  }
-  ~ScopedEnv() {
-    if (_old)
-      setenv(_name, _old->c_str(), 1);
-    else
-      unsetenv(_name);
-  }
-
- private:
-  const char* _name;
-  std::optional<std::string> _old;
-};
-
-// A mono 16-bit WAV of a 440 Hz tone.
-std::string ToneWav(double seconds) {
-  const int rate = 22050;
-  const int samples = static_cast<int>(rate * seconds);
-  std::string data;
-  for (int i = 0; i < samples; ++i) {
-    auto v = static_cast<int16_t>(12000 * std::sin(2 * 3.14159265 * 440 * i / rate));
-    data.push_back(static_cast<char>(v & 0xff));
-    data.push_back(static_cast<char>((v >> 8) & 0xff));
-  }
-  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
-  auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  return "RIFF" + u32(36 + static_cast<uint32_t>(data.size())) + "WAVEfmt " + u32(16) + u16(1) + u16(1) +
-         u32(rate) + u32(rate * 2) + u16(2) + u16(16) + "data" + u32(static_cast<uint32_t>(data.size())) +
-         data;
-}
-
-struct SoundFolder {
-  // One folder per test and process: CTest runs the tests of this file in parallel.
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() /
-      ("confluence_audio_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-       "_" + std::to_string(getpid()));
-  SoundFolder() {
-    std::filesystem::remove_all(root);
-    EXPECT_TRUE(WriteFileAtomic(root / "Sounds" / "Beep.wav", ToneWav(0.25)).Ok());
-  }
-  ~SoundFolder() { std::filesystem::remove_all(root); }
-};
+using testing::ScopedEnv;
+using testing::SoundFolder;
 
 TEST(AudioSystem, WithoutADeviceTheGameCarriesOnSilentAndSaysSoOnce) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");

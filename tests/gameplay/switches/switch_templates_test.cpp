@@ -8,6 +8,7 @@
 #include "engine/core/resource_store.h"
 #include "gameplay/handle_manager.h"
 #include "gameplay/light_ray.h"
+#include "gameplay/player_movement_controller.h"
 #include "gameplay/slider_controller.h"
 #include "gameplay/slider_mirror_controller.h"
 #include "tests/gameplay/switches/switch_world.h"
@@ -112,6 +113,24 @@ TEST_F(SwitchTemplatesTest, APlacedBoxHoldsAPlacedPusherDownAndThePlatformOpens)
   RunFrames(300);
   EXPECT_TRUE(ComponentOf<PushoverController>(pusher).activated);
   EXPECT_NEAR(platform.transform().Position().x, 9, 1e-2);
+}
+
+TEST_F(SwitchTemplatesTest, ACharacterWalkingAlongTheFloorCrossesAPlacedPlateAndPressesItOnTheWay) {
+  // A plate lies flat on the floor: nothing of it may stand up as a step that stops a character's feet.
+  Floor(-1);
+  engine::WorldObject& pusher = Place("Pushover", "Red", {0, 0});
+  engine::WorldObject& pyrok = world.Instantiate(Template("Characters/Pyrok"), {-3, -0.15f, 0});
+  RunFrames(25);
+  ComponentOf<PlayerMovementController>(pyrok).RightInputActive();
+  bool pressed = false;
+  RunUntil(
+      [&] {
+        pressed = pressed || ComponentOf<PushoverController>(pusher).activated;
+        return pyrok.transform().Position().x > 3;
+      },
+      120);
+  EXPECT_GT(pyrok.transform().Position().x, 3) << "the plate stopped the character";
+  EXPECT_TRUE(pressed);
 }
 
 TEST_F(SwitchTemplatesTest, VodrinStandingInThePlacedBlueGateOpensIt) {
