@@ -8,11 +8,22 @@
 #include "engine/render/renderer.h"
 
 namespace Tesk {
+namespace {
+
+// The grid's footprint only marks the placement area: it must not block bodies or stop casts. Nothing
+// needs it in the physics at all (the checkers measure against its box, the pointer probe too), and an
+// enabled trigger the size of the map would overlap every placed footprint: one report per object per step.
+void KeepOutOfPhysics(engine::BoxCollider2D& footprint) {
+  footprint.SetIsTrigger(true);
+  footprint.SetEnabled(false);
+}
+
+}  // namespace
 
 void Grid2D::OnCreated() {
   Singleton<Grid2D>::OnCreated();
   if (Obstruction2D* footprint = Footprint(); footprint && footprint->boxCollider)
-    footprint->boxCollider->SetIsTrigger(true);  // see SetGridSize
+    KeepOutOfPhysics(*footprint->boxCollider);
   if (grid) return;
   for (engine::WorldObject* child : transform().Children())
     if (child->Name() == kSurfaceChildName) {
@@ -48,8 +59,7 @@ void Grid2D::SetGridSize(int x, int y) {
     if (auto* renderer = surface->GetComponent<engine::Renderer>()) renderer->GetMaterial().tiling = {x, y};
   if (Obstruction2D* footprint = Footprint()) {
     footprint->SetDimensions(x, y);
-    // The grid's footprint only marks the placement area: it must not block bodies or stop casts.
-    footprint->boxCollider->SetIsTrigger(true);
+    KeepOutOfPhysics(*footprint->boxCollider);
     footprint->SnapToGrid();
   }
   if (surface) {

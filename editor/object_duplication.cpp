@@ -1,0 +1,56 @@
+#include "editor/object_duplication.h"
+
+#include "editor/advanced_object_placement_controller2d.h"
+#include "editor/edit_history.h"
+#include "editor/placed_object.h"
+#include "editor/pointer_probe.h"
+#include "editor/simple_object_placement_controller2d.h"
+#include "map/quill_map_editor.h"
+
+namespace Tesk {
+namespace {
+
+constexpr engine::Vec3 kOneCellRight{1, 0, 0};
+
+template <class Controller>
+Controller* ActiveController(engine::World& world) {
+  Controller* controller = world.FindObjectOfType<Controller>();
+  return controller && controller->IsActiveAndEnabled() ? controller : nullptr;
+}
+
+}  // namespace
+
+engine::WorldObject* DuplicateObject(engine::WorldObject& source) {
+  engine::World& world = source.GetWorld();
+  const PlaceableTemplate found = FindPlaceableTemplate(world, source.Name());
+  if (!found.objectTemplate) {
+    ReportMissingObject(source.Name());
+    return nullptr;
+  }
+  const engine::Transform& t = source.transform();
+  engine::WorldObject& copy = CreatePlaceable(world, found, t.Position() + kOneCellRight, t.Rotation());
+  copy.SetName(source.Name());
+  SettleOnMap(copy);
+  if (EditHistory* history = EditHistory::Of(world)) history->RecordPlacement(copy);
+  return &copy;
+}
+
+engine::WorldObject* DuplicateSelection(engine::World& world) {
+  const QuillMapEditor* editor = QuillMapEditor::Instance(world);
+  const bool advanced = editor && editor->placementMethod == QuillMapEditor::PlacementMethod::Advanced;
+  if (advanced) {
+    auto* controller = ActiveController<AdvancedObjectPlacementController2D>(world);
+    engine::WorldObject* selected = controller ? controller->GetCurrentObject() : nullptr;
+    engine::WorldObject* copy = selected ? DuplicateObject(*selected) : nullptr;
+    if (copy) controller->Select(*copy);
+    return copy;
+  }
+  auto* controller = ActiveController<SimpleObjectPlacementController2D>(world);
+  if (!controller || controller->GetState() != SimpleObjectPlacementController::State::editing)
+    return nullptr;
+  engine::WorldObject* under =
+      ProbeUnderPointer(world, static_cast<float>(controller->maxRayLength)).PlacedObject();
+  return under ? DuplicateObject(*under) : nullptr;
+}
+
+}  // namespace Tesk

@@ -1,0 +1,82 @@
+#include "editor/placed_object.h"
+
+#include "editor/editor_layer_set.h"
+#include "editor/extension_methods.h"
+#include "editor/obstruction2d.h"
+#include "editor/placement_obstruction2d.h"
+#include "engine/core/log.h"
+#include "map/map_manager.h"
+#include "map/prefab_group.h"
+#include "map/prefab_manager.h"
+#include "map/quill_map_editor.h"
+
+namespace Tesk {
+
+PlaceableTemplate FindPlaceableTemplate(engine::World& world, std::string_view objectName) {
+  QuillMapEditor* editor = QuillMapEditor::Instance(world);
+  if (!editor) return {};
+  PlaceableTemplate found;
+  if (std::optional<std::string> group = PrefabGroup::GetPrefabGroupFromGameObject(objectName))
+    found.group = *group;
+  else if (editor->currentPrefabGroup)
+    found.group = editor->currentPrefabGroup->name;
+  PrefabManager* registry = editor->prefabManager.Get();
+  if (!registry) return {};
+  found.objectTemplate =
+      registry->GetMapEditorPrefab(found.group, PrefabGroup::GetGameObjectNameWithoutPrefabGroup(objectName));
+  return found;
+}
+
+void ReportMissingObject(std::string_view objectName) {
+  engine::log::Error("Object " + std::string(objectName) + " does not seem to exist");
+}
+
+engine::WorldObject& CreatePlaceable(engine::World& world, const PlaceableTemplate& found,
+                                     engine::Vec3 position, engine::Quat rotation) {
+  engine::WorldObject& object =
+      ExtensionMethods::Instantiate(world, *found.objectTemplate, position, rotation);
+  object.SetName(PrefabGroup::GetGameObjectNameWithPrefabGroup(found.group, object));
+  return object;
+}
+
+PlacementObstruction2D& AddPlacementChecker(engine::WorldObject& object) {
+  auto& checker = object.AddComponent<PlacementObstruction2D>();
+  checker.Initialize();
+  if (const auto* footprint = object.GetComponent<Obstruction2D>())
+    checker.allowClipping = footprint->AllowOverlappingObstructions();
+  return checker;
+}
+
+engine::WorldObject* FindMapRoot(engine::World& world) {
+  QuillMapEditor* editor = QuillMapEditor::Instance(world);
+  MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
+  return manager ? &manager->GetMapRoot() : nullptr;
+}
+
+void SettleOnMap(engine::WorldObject& object) {
+  if (engine::WorldObject* root = FindMapRoot(object.GetWorld())) object.transform().SetParent(root, true);
+  PutOnObstructionLayer(object);
+  PlacementObstruction2D& checker = AddPlacementChecker(object);
+  // Deselect returns the object to where the checker last saw it, which is here: it has not moved.
+  checker.lastPosition = object.transform().Position();
+  checker.canBuild = checker.IsInsideGrid();
+  checker.Deselect();
+}
+
+void DropEditorFootprint(engine::WorldObject& object) {
+  Obstruction2D* footprint = object.GetComponent<Obstruction2D>();
+  if (!footprint) return;
+  // The component goes at the end of the frame; its box must stop counting now.
+  if (engine::BoxCollider2D* box = footprint->boxCollider.Get()) box->SetEnabled(false);
+  object.GetWorld().Destroy(*footprint);
+}
+
+void PutOnObstructionLayer(engine::WorldObject& object) {
+  object.SetLayer(EditorLayerSet::Of(object.GetWorld()).obstruction);
+}
+
+void PutOnEditingLayer(engine::WorldObject& object) {
+  object.SetLayer(EditorLayerSet::Of(object.GetWorld()).editing);
+}
+
+}  // namespace Tesk

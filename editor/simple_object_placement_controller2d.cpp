@@ -1,0 +1,135 @@
+#include "editor/simple_object_placement_controller2d.h"
+
+#include "editor/edit_history.h"
+#include "editor/highlight_object.h"
+#include "editor/obstruction2d.h"
+#include "editor/placed_object.h"
+#include "editor/placement_obstruction2d.h"
+#include "editor/pointer_probe.h"
+#include "engine/core/world.h"
+
+namespace Tesk {
+namespace {
+
+constexpr engine::Vec3 kWorldZ{0, 0, 1};
+
+}  // namespace
+
+void SimpleObjectPlacementController2D::OnEnabled() {
+  InputManager::EventSet& events = InputManager::Events(GetWorld());
+  events.selectObjectEvent.Subscribe<SimpleObjectPlacementController>(
+      this, &SimpleObjectPlacementController::HandleLeftClick);
+  events.rotateLeftEvent.Subscribe<SimpleObjectPlacementController>(
+      this, &SimpleObjectPlacementController::HandleRotateLeft);
+  events.rotateRightEvent.Subscribe<SimpleObjectPlacementController>(
+      this, &SimpleObjectPlacementController::HandleRotateRight);
+}
+
+void SimpleObjectPlacementController2D::OnDisabled() {
+  InputManager::EventSet& events = InputManager::Events(GetWorld());
+  events.selectObjectEvent.Unsubscribe<SimpleObjectPlacementController>(
+      this, &SimpleObjectPlacementController::HandleLeftClick);
+  events.rotateLeftEvent.Unsubscribe<SimpleObjectPlacementController>(
+      this, &SimpleObjectPlacementController::HandleRotateLeft);
+  events.rotateRightEvent.Unsubscribe<SimpleObjectPlacementController>(
+      this, &SimpleObjectPlacementController::HandleRotateRight);
+  HideHighlightObject();
+  if (PlacementObstruction2D* checker = currentPlacementObstruction2D.Get()) checker->Deselect();
+}
+
+void SimpleObjectPlacementController2D::CreateObject(const std::string& objectName) {
+  const PlaceableTemplate found = FindPlaceableTemplate(GetWorld(), objectName);
+  if (!found.objectTemplate) {
+    ReportMissingObject(objectName);
+    SetState(State::viewing);
+    return;
+  }
+  engine::WorldObject& object = CreatePlaceable(GetWorld(), found, hidePosition, engine::Quat(1, 0, 0, 0));
+  currentObject = object;
+  currentPlacementObstruction2D = AddPlacementChecker(object);
+  currentObjectObstruction2D = object.GetComponent<Obstruction2D>();
+  currentObjectName = objectName;
+  // The probe looks at the footprint layer only, so it never finds the carried object itself.
+  PutOnEditingLayer(object);
+  currentState = State::placing;
+}
+
+void SimpleObjectPlacementController2D::MoveObject() {
+  engine::WorldObject* carried = currentObject.Get();
+  const std::optional<engine::Vec2> pointer = PointerWorldPoint(GetWorld());
+  if (!carried || !pointer) return;
+  carried->transform().SetPosition({pointer->x, pointer->y, defaultZPlane});
+  if (Obstruction2D* footprint = currentObjectObstruction2D.Get(); footprint && footprint->snapToGrid)
+    footprint->SnapToGrid();
+}
+
+void SimpleObjectPlacementController2D::Place() {
+  engine::WorldObject* carried = currentObject.Get();
+  if (!carried) return;
+  PlacementObstruction2D* checker = currentPlacementObstruction2D.Get();
+  if (checker && !checker->canBuild) return;
+  PutOnObstructionLayer(*carried);
+  if (checker) checker->Deselect();
+  if (engine::WorldObject* root = FindMapRoot(GetWorld())) carried->transform().SetParent(root, true);
+  if (EditHistory* history = EditHistory::Of(GetWorld()))
+    isEditing ? history->EndPickUp(*carried) : history->RecordPlacement(*carried);
+
+  CreateObject(currentObjectName);
+  if (isEditing) SetState(State::editing);
+}
+
+void SimpleObjectPlacementController2D::Edit() {
+  const ProbeHit hit = ProbeUnderPointer(GetWorld(), static_cast<float>(maxRayLength));
+  engine::WorldObject* picked = hit.PlacedObject();
+  if (!picked) return;
+  isEditing = true;
+  CreateObject(picked->Name());
+  engine::WorldObject* carried = currentObject.Get();
+  if (currentState != State::placing || !carried) return;
+  carried->transform().SetPositionAndRotation(picked->transform().Position(), picked->transform().Rotation());
+  if (EditHistory* history = EditHistory::Of(GetWorld())) history->BeginPickUp(*picked);
+  GetWorld().Destroy(*picked);
+  HideHighlightObject();
+}
+
+void SimpleObjectPlacementController2D::Delete() {
+  const ProbeHit hit = ProbeUnderPointer(GetWorld(), static_cast<float>(maxRayLength));
+  engine::WorldObject* target = hit.PlacedObject();
+  if (!target) return;
+  if (EditHistory* history = EditHistory::Of(GetWorld())) history->RecordDeletion(*target);
+  GetWorld().Destroy(*target);
+  HideHighlightObject();
+}
+
+void SimpleObjectPlacementController2D::ShowHighlightObject(engine::Color color) {
+  if (!highlightObject) highlightObject = CreateHighlightObject();
+  const ProbeHit hit = ProbeUnderPointer(GetWorld(), static_cast<float>(maxRayLength));
+  if (!hit) return;
+  if (hit.isGrid) {
+    HideHighlightObject();
+    return;
+  }
+  if (const auto* footprint = hit.object->GetComponent<Obstruction2D>())
+    HighlightObject::Cover(*highlightObject, *hit.object, footprint->GetDimensions(), color);
+}
+
+void SimpleObjectPlacementController2D::OnCarriedObjectDropped() {
+  if (EditHistory* history = EditHistory::Of(GetWorld())) history->CancelPickUp();
+}
+
+int SimpleObjectPlacementController2D::RotationStep() const {
+  const Obstruction2D* footprint = currentObjectObstruction2D.Get();
+  return footprint && footprint->rotationSnap ? footprint->snapAngle : 1;
+}
+
+void SimpleObjectPlacementController2D::HandleRotateLeft(ButtonStatus status) {
+  if (status != ButtonStatus::Down || currentState != State::placing || !currentObject) return;
+  Rotate(kWorldZ, -RotationStep());
+}
+
+void SimpleObjectPlacementController2D::HandleRotateRight(ButtonStatus status) {
+  if (status != ButtonStatus::Down || currentState != State::placing || !currentObject) return;
+  Rotate(kWorldZ, RotationStep());
+}
+
+}  // namespace Tesk

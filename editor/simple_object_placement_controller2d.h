@@ -1,0 +1,56 @@
+#pragma once
+// The simple placement method in the 2D editor (see SimpleObjectPlacementController): the carried object
+// follows the pointer at defaultZPlane and snaps to the grid; a click places it where its placement
+// checker allows and carries a fresh copy; editing picks a placed object up (it is destroyed and a copy
+// carried in its place); deleting destroys the object under the pointer. The left and right keys turn the
+// carried object by its footprint's snap angle, or by 1 degree without rotation snap.
+//
+// Edits are recorded into the world's EditHistory when it has one.
+
+#include <string>
+
+#include "editor/simple_object_placement_controller.h"
+#include "engine/core/handle.h"
+
+namespace Tesk {
+
+class Obstruction2D;
+class PlacementObstruction2D;
+
+class SimpleObjectPlacementController2D : public SimpleObjectPlacementController {
+ public:
+  /// The z coordinate given to the carried object.
+  float defaultZPlane = -1;
+  /// Size and snap settings of the carried object.
+  engine::Handle<Obstruction2D> currentObjectObstruction2D;
+  /// The carried object's placement checker.
+  engine::Handle<PlacementObstruction2D> currentPlacementObstruction2D;
+
+  SimpleObjectPlacementController2D() = default;
+
+  /// Carries a new object: its group is the text before the first "_" of `objectName` (else the current
+  /// palette group). Without such a template: the error "Object <name> does not seem to exist", viewing.
+  void CreateObject(const std::string& objectName) override;
+  /// On Down while placing: turn the carried object by -(snap angle) or -1 degree about Z.
+  void HandleRotateLeft(ButtonStatus status) override;
+  void HandleRotateRight(ButtonStatus status) override;
+
+ protected:
+  void OnEnabled() override;
+  /// Unsubscribes, parks the box and deselects the carried object's checker (the object stays: the
+  /// placement method switch has already returned the controller to viewing, which destroys it).
+  void OnDisabled() override;
+
+  void Place() override;
+  void Edit() override;
+  void Delete() override;
+  void ShowHighlightObject(engine::Color color) override;
+  void MoveObject() override;
+  void OnCarriedObjectDropped() override;
+
+ private:
+  /// The rotation step of the carried object, in degrees.
+  int RotationStep() const;
+};
+
+}  // namespace Tesk

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "editor/highlight_object.h"
+#include "editor/simple_object_placement_controller2d.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
+#include "engine/render/box_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
+#include "tests/editor/editor_test_world.h"
+
+using engine::KeyCode;
+using engine::Vec2;
+using engine::Vec3;
+using State = Tesk::SimpleObjectPlacementController::State;
+
+namespace {
+
+constexpr const char* kStone = "Blocks_StoneBlock";
+
+class SimplePlacementTest : public EditorWorld {
+ protected:
+  SimplePlacementTest() {
+    controller = &world.CreateObject("Placement").AddComponent<Tesk::SimpleObjectPlacementController2D>();
+    editor().simpleObjectPlacementController = controller;
+    editor().SetPlacementMethod(Tesk::QuillMapEditor::PlacementMethod::Simple);
+    Frame();
+  }
+
+  /// What the editor screen does when a palette entry is chosen.
+  void Choose(const std::string& name) {
+    controller->SetState(State::placing);
+    controller->CreateObject(name);
+  }
+  void PlaceStones(std::initializer_list<Vec2> cells) {
+    Choose(kStone);
+    for (Vec2 cell : cells) ClickAt(cell);
+    controller->SetState(State::viewing);
+    Frame();
+  }
+  engine::WorldObject* Carried() { return controller->GetCurrentObject(); }
+  engine::WorldObject* Box() { return controller->highlightObject.Get(); }
+
+  Tesk::SimpleObjectPlacementController2D* controller = nullptr;
+};
+
+TEST_F(SimplePlacementTest, EveryAllowedClickStampsACopyAndCarriesAFreshOne) {
+  Choose(kStone);
+  ClickAt({0.3f, 0.2f});
+  engine::WorldObject* first = PlacedAt({0.5f, 0.5f});
+  ASSERT_TRUE(first) << "snapped to the cell centre";
+  EXPECT_EQ(first->Name(), kStone);
+  EXPECT_EQ(first->Layer(), engine::LayerTable::Global().NameToLayer("Tesk_Obstruction"));
+  EXPECT_TRUE(first->GetComponent<Tesk::PlacementObstruction2D>()->deselected);
+  ASSERT_TRUE(Carried());
+  EXPECT_NE(Carried(), first);
+  EXPECT_EQ(Carried()->Layer(), engine::LayerTable::Global().NameToLayer("Tesk_Editing"));
+  EXPECT_FALSE(Carried()->transform().IsChildOf(root())) << "carried objects are not part of the map";
+
+  TapKey(KeyCode::RightArrow);
+  ClickAt({2.2f, 0.2f});
+  ASSERT_TRUE(PlacedAt({2.5f, 0.5f}));
+  EXPECT_NEAR(ZDegrees(*PlacedAt({2.5f, 0.5f})), 90, 1e-3);
+  EXPECT_NEAR(ZDegrees(*Carried()), 0, 1e-3) << "each new copy starts unrotated";
+  EXPECT_EQ(CountPlaced(kStone), 2);
+  EXPECT_EQ(controller->GetState(), State::placing);
+}
+
+TEST_F(SimplePlacementTest, AClickWhereTheObjectMayNotStandKeepsItCarried) {
+  PlaceStones({{0.5f, 0.5f}});
+  Choose(kStone);
+  engine::WorldObject* carried = Carried();
+  for (Vec2 refused : {Vec2{0.4f, 0.6f}, Vec2{7.5f, 0.5f}}) {
+    ClickAt(refused);
+    EXPECT_EQ(Carried(), carried) << refused.x;
+    EXPECT_EQ(CountPlaced(kStone), 1) << refused.x;
+  }
+}
+
+TEST_F(SimplePlacementTest, EditingPicksAnObjectUpAndPuttingItDownReturnsToEditing) {
+  PlaceStones({{0.5f, 0.5f}, {1.5f, 0.5f}});
+  controller->SetState(State::editing);
+  engine::WorldObject* picked = PlacedAt({1.5f, 0.5f});
+  ClickAt({1.5f, 0.5f});
+  EXPECT_EQ(controller->GetState(), State::placing);
+  EXPECT_TRUE(controller->isEditing);
+  EXPECT_EQ(PlacedAt({1.5f, 0.5f}), nullptr) << "the clicked object is gone";
+  EXPECT_NE(Carried(), picked);
+
+  ClickAt({3.2f, 2.2f});
+  EXPECT_TRUE(PlacedAt({3.5f, 2.5f}));
+  EXPECT_EQ(controller->GetState(), State::editing);
+  EXPECT_EQ(Carried(), nullptr) << "no further copy stays carried";
+  EXPECT_EQ(CountPlaced(kStone), 2);
+}
+
+TEST_F(SimplePlacementTest, APickedUpObjectIsLostWhenTheStateChangesBeforeItIsPutDown) {
+  PlaceStones({{0.5f, 0.5f}});
+  controller->SetState(State::editing);
+  ClickAt({0.5f, 0.5f});
+  controller->SetState(State::viewing);
+  Frame();
+  EXPECT_EQ(CountPlaced(kStone), 0);
+  EXPECT_EQ(Carried(), nullptr);
+}
+
+TEST_F(SimplePlacementTest, ClicksOnTheGridOrOnNothingEditAndDeleteNothing) {
+  PlaceStones({{0.5f, 0.5f}});
+  for (State state : {State::editing, State::deleting}) {
+    controller->SetState(state);
+    ClickAt({3.5f, -2.5f});  // the grid
+    ClickAt({0.5f, -7.5f});  // below the grid, under the stone
+    EXPECT_EQ(controller->GetState(), state);
+    EXPECT_EQ(CountPlaced(kStone), 1);
+  }
+}
+
+TEST_F(SimplePlacementTest, DeletingRemovesTheObjectUnderThePointer) {
+  PlaceStones({{0.5f, 0.5f}, {1.5f, 0.5f}});
+  controller->SetState(State::deleting);
+  ClickAt({1.3f, 0.8f});
+  EXPECT_EQ(PlacedAt({1.5f, 0.5f}), nullptr);
+  EXPECT_TRUE(PlacedAt({0.5f, 0.5f}));
+  EXPECT_EQ(controller->GetState(), State::deleting);
+}
+
+TEST_F(SimplePlacementTest, TheHighlightBoxMarksTheObjectUnderThePointerAndIsParkedOverTheGrid) {
+  PlaceStones({{0.5f, 0.5f}});
+  struct Case {
+    State state;
+    engine::Color color;
+  };
+  for (const Case& c : {Case{State::editing, Tesk::HighlightObject::kEditColor},
+                        Case{State::deleting, Tesk::HighlightObject::kDeleteColor}}) {
+    controller->SetState(c.state);
+    PointAt({0.7f, 0.2f});
+    Frame();
+    ASSERT_TRUE(Box());
+    EXPECT_EQ(Vec2(Box()->transform().Position()), Vec2(0.5f, 0.5f));
+    EXPECT_NEAR(Box()->transform().LocalScale().x, 1.1f, 1e-6);
+    EXPECT_EQ(Box()->GetComponent<engine::BoxRenderer>()->GetMaterial().color, c.color);
+    PointAt({3.5f, 3.5f});
+    Frame();
+    EXPECT_EQ(Box()->transform().Position(), controller->hidePosition);
+  }
+  controller->SetState(State::viewing);
+  Frame();
+  EXPECT_EQ(Box()->transform().Position(), controller->hidePosition);
+  int boxes = 0;
+  for (engine::WorldObject* o : world.RootObjects()) boxes += o->Name() == Tesk::HighlightObject::kName;
+  EXPECT_EQ(boxes, 1) << "created once and kept";
+}
+
+TEST_F(SimplePlacementTest, LeftAndRightTurnTheCarriedObjectBySnapAngleOrOneDegree) {
+  struct Case {
+    bool rotationSnap;
+    int snapAngle;
+    KeyCode key;
+    float expected;
+  };
+  const Case cases[] = {{true, 90, KeyCode::RightArrow, 90},
+                        {true, 90, KeyCode::LeftArrow, 270},
+                        {true, 45, KeyCode::RightArrow, 45},
+                        {false, 90, KeyCode::RightArrow, 1},
+                        {false, 90, KeyCode::LeftArrow, 359}};
+  for (const Case& c : cases) {
+    Choose(kStone);
+    controller->currentObjectObstruction2D->rotationSnap = c.rotationSnap;
+    controller->currentObjectObstruction2D->snapAngle = c.snapAngle;
+    TapKey(c.key);
+    EXPECT_NEAR(ZDegrees(*Carried()), c.expected, 1e-3) << c.rotationSnap << " " << c.snapAngle;
+  }
+  PlaceStones({{0.5f, 0.5f}});
+  controller->SetState(State::editing);
+  TapKey(KeyCode::RightArrow);
+  EXPECT_NEAR(ZDegrees(*PlacedAt({0.5f, 0.5f})), 0, 1e-3) << "only a carried object turns";
+}
+
+TEST_F(SimplePlacementTest, AClickOverTheInterfaceDoesNothing) {
+  engine::WorldObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>();
+  // A panel over the left quarter of the screen: x below -4.4 in the world.
+  engine::CreateElement(world, "Panel", canvas, {0, 0}, {0.25f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+      .Owner()
+      .AddComponent<engine::UiImage>();
+  Choose(kStone);
+  ClickAt({-4.5f, 0.5f});
+  EXPECT_EQ(CountPlaced(kStone), 0);
+  ClickAt({-3.5f, 0.5f});
+  EXPECT_EQ(CountPlaced(kStone), 1);
+}
+
+TEST_F(SimplePlacementTest, ANameWithoutATemplateIsReportedAndLeavesTheControllerViewing) {
+  engine::LogCapture log;
+  Choose("Blocks_NoSuchThing");
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Object Blocks_NoSuchThing does not seem to exist"));
+  EXPECT_EQ(controller->GetState(), State::viewing);
+  EXPECT_EQ(Carried(), nullptr);
+}
+
+TEST_F(SimplePlacementTest, SwitchingToAdvancedDestroysTheCarriedObjectAndStopsTheClicks) {
+  Choose(kStone);
+  editor().SetPlacementMethod(Tesk::QuillMapEditor::PlacementMethod::Advanced);
+  EXPECT_EQ(controller->GetState(), State::viewing);
+  EXPECT_FALSE(controller->Enabled());
+  EXPECT_EQ(Tesk::InputManager::Events(world).selectObjectEvent.Count(), 0);
+}
+
+}  // namespace
