@@ -22,7 +22,7 @@ using engine::Vec2;
 constexpr int kPopupSortingOrder = 100;
 
 const Color kBackdrop{0, 0, 0, 0.55f};
-const Color kCard{0.1f, 0.12f, 0.18f, 0.96f};
+const Color kCard{0.1f, 0.12f, 0.22f, 1};
 const Color kInk{0.96f, 0.97f, 1, 1};
 const Color kSoftInk{0.82f, 0.85f, 0.92f, 1};
 const Color kAccent{0.98f, 0.55f, 0.2f, 1};

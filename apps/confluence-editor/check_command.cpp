@@ -6,7 +6,7 @@
 
 #include "apps/confluence-editor/json_line.h"
 #include "apps/confluence-editor/map_command_world.h"
-#include "apps/confluence-editor/temp_data_folder.h"
+#include "apps/scenes/temp_data_folder.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
@@ -96,7 +96,7 @@ CheckResult Check(const std::string& file) {
     r.message = r.reason;
     return r;
   }
-  TempDataFolder data;
+  confluence::TempDataFolder data("editor-check");
   if (data.path().empty()) {
     r.reason = "cannot make a temporary data folder";
     r.message = r.reason;

@@ -11,9 +11,12 @@
 #include <optional>
 
 #include "apps/parse_command_line.h"
+#include "apps/scenes/game_scene.h"
 #include "apps/scenes/game_window.h"
+#include "apps/scenes/headless_play_report.h"
 #include "apps/scenes/placeholder_scene.h"
 #include "apps/scenes/playground_scene.h"
+#include "apps/scenes/splash_scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -21,6 +24,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
 #include "engine/input/input_recording.h"
+#include "engine/input/input_script.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "engine/physics/physics_components.h"
@@ -37,10 +41,15 @@ struct Options {
   bool headless = false;
   int frames = -1;  // -1: the default for the mode
   bool fullscreen = false;
-  std::string scene = confluence::kPlaygroundScene;
+  std::string scene = confluence::kSplashScene;
+  int width = 1280;
+  int height = 720;
   std::string screenshot;
   std::string record;
   std::string replay;
+  std::string level;
+  bool json = false;
+  double maxSeconds = 300;
 };
 
 constexpr int kHeadlessFrames = 300;
@@ -58,6 +67,8 @@ void RegisterComponents() {
 void RegisterScenes(engine::SceneRegistry& scenes) {
   confluence::RegisterPlaceholderScene(scenes);
   confluence::RegisterPlaygroundScene(scenes);
+  confluence::RegisterSplashScene(scenes);
+  confluence::RegisterGameScene(scenes);
 }
 
 int RunHeadless(engine::World& world, int frames, double frameSeconds) {
@@ -70,6 +81,8 @@ int RunHeadless(engine::World& world, int frames, double frameSeconds) {
 int RunWindowed(engine::World& world, const Options& options) {
   confluence::WindowOptions wo;
   wo.fullscreen = options.fullscreen;
+  wo.width = options.width;
+  wo.height = options.height;
   std::string error;
   std::unique_ptr<confluence::GameWindow> window = confluence::GameWindow::Open(wo, error);
   if (!window) {
@@ -125,10 +138,22 @@ int main(int argc, char** argv) {
   app.add_option("--frames", options.frames, "Frames to run (headless default 300; windowed: until closed)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
-  app.add_option("--scene", options.scene, "Scene to start in");
+  app.add_option("--scene", options.scene, "Scene to start in (default Splash)");
+  app.add_option("--width", options.width, "Window width in pixels (default 1280)")
+      ->check(CLI::Range(320, 16384));
+  app.add_option("--height", options.height, "Window height in pixels (default 720)")
+      ->check(CLI::Range(240, 16384));
   app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file, then exit");
   app.add_option("--record", options.record, "Record the input into this file (written on exit)");
-  app.add_option("--replay", options.replay, "Play a recorded input file instead of the real input");
+  app.add_option("--replay", options.replay, "Play a recorded or scripted input file instead of live input");
+  CLI::Option* level =
+      app.add_option("--level", options.level,
+                     "With --headless: play this level (a map file, or a map's name) from the --replay "
+                     "input until it ends, then exit");
+  app.add_flag("--json", options.json, "With --level: print the result as one JSON object")->needs(level);
+  app.add_option("--max-seconds", options.maxSeconds,
+                 "With --level: seconds of play before giving up (default 300)")
+      ->needs(level);
   app.footer(
       "A file name that begins with \"-\" goes after \"=\": --replay=-take2.txt\n"
       "Exit status: 0 when all went well, 1 when a run failed, 2 for a usage error.");
@@ -139,6 +164,19 @@ int main(int argc, char** argv) {
   if (options.headless && !options.screenshot.empty()) {
     std::fprintf(stderr, "confluence: --screenshot needs a window; leave out --headless\n");
     return 2;
+  }
+  if (!options.level.empty()) {
+    if (!options.headless || options.frames >= 0 || !options.record.empty()) {
+      std::fprintf(stderr,
+                   "confluence: --level plays headless until the level ends: add --headless, leave out "
+                   "--frames and --record\n");
+      return 2;
+    }
+    RegisterComponents();
+    engine::log::SetConsoleEnabled(false);
+    const confluence::HeadlessPlayResult played =
+        confluence::RunHeadlessPlay({options.level, options.replay, options.maxSeconds});
+    return confluence::ReportHeadlessPlay(played, options.json, std::cout, std::cerr);
   }
 
   RegisterComponents();
@@ -161,7 +199,7 @@ int main(int argc, char** argv) {
   double frameSeconds = 1.0 / 60;
   int frames = options.frames < 0 ? kHeadlessFrames : options.frames;
   if (!options.replay.empty()) {
-    engine::RecordingLoadResult loaded = engine::LoadRecordingFile(options.replay);
+    engine::RecordingLoadResult loaded = engine::LoadInputFile(options.replay);
     if (!loaded.Ok()) {
       std::fprintf(stderr, "confluence: %s\n", loaded.error.c_str());
       return 2;

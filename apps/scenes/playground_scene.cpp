@@ -6,6 +6,8 @@
 #include <string>
 
 #include "apps/scenes/map_runtime.h"
+#include "apps/scenes/touch_controls.h"
+#include "apps/scenes/ui_style.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
@@ -13,16 +15,12 @@
 #include "engine/platform/paths.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/panel_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/touch_button.h"
 #include "engine/ui/ui_image.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/kit/screen_overlay.h"
-#include "gameplay/meko_button_events.h"
 #include "gameplay/meko_game_events.h"
 #include "gameplay/pause_button.h"
 #include "gameplay/switch_character_key.h"
@@ -39,11 +37,6 @@ namespace {
 // Half the height of the view in cells: twelve cells top to bottom keep the characters and the elements
 // large on a phone while showing enough of the level around them.
 constexpr float kViewHalfHeight = 6;
-
-const Color kInk{0.96f, 0.97f, 1, 1};
-const Color kCard{0.1f, 0.12f, 0.18f, 0.94f};
-const Color kAccent{0.98f, 0.55f, 0.2f, 1};
-const Color kCalm{0.25f, 0.5f, 0.9f, 1};
 
 // Keeps the camera on the character under control (it is re-created at every switch) and the score
 // label on the level score.
@@ -67,88 +60,36 @@ class PlaygroundHud : public Behaviour {
   int _shownScore = 100;  // what the label was built with
 };
 
-Text& Label(World& world, WorldObject& parent, const std::string& text, float size, Color color) {
-  RectTransform& r = CreateElement(world, "Label", parent, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  Text& t = r.Owner().AddComponent<Text>();
-  t.text = text;
-  t.fontSize = size;
-  t.alignment = TextAlignment::MiddleCenter;
-  t.color = color;
-  return t;
-}
-
-Button& MakeButton(World& world, WorldObject& parent, const std::string& name, const std::string& caption,
-                   Color color, Vec2 anchor, Vec2 size, Vec2 position) {
-  RectTransform& r = CreateElement(world, name, parent, anchor, anchor, {0.5f, 0.5f}, size, position);
-  auto& image = r.Owner().AddComponent<UiImage>();
-  image.color = color;
-  image.cornerRadius = size.y / 2;
-  Label(world, r.Owner(), caption, size.y * 0.45f, kInk);
-  return r.Owner().AddComponent<Button>();
-}
-
-void BindTouchButton(World& world, WorldObject& canvas, const char* name, const char* caption, Vec2 anchor,
-                     Vec2 position, ButtonInputType type) {
-  RectTransform& r = CreateElement(world, name, canvas, anchor, anchor, anchor, {132, 132}, position);
-  auto& image = r.Owner().AddComponent<UiImage>();
-  image.color = {1, 1, 1, 0.28f};
-  image.cornerRadius = 66;
-  Label(world, r.Owner(), caption, 44, {1, 1, 1, 0.9f});
-  r.Owner().AddComponent<TouchButton>();
-  r.Owner().AddComponent<Meko_ButtonEvents>().myButtonType = type;
-}
-
 WorldObject& BuildPauseScreen(World& world, WorldObject& canvas, PauseButton& controls) {
-  RectTransform& dim =
-      CreateElement(world, "PauseScreen", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-  dim.Owner().AddComponent<PanelGroup>();
-  dim.Owner().AddComponent<UiImage>().color = {0, 0, 0, 0.55f};
-  RectTransform& card =
-      CreateElement(world, "Card", dim.Owner(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {460, 380}, {0, 0});
-  auto& cardImage = card.Owner().AddComponent<UiImage>();
-  cardImage.color = kCard;
-  cardImage.cornerRadius = 22;
-  RectTransform& title =
-      CreateElement(world, "Title", card.Owner(), {0, 1}, {1, 1}, {0.5f, 1}, {0, 70}, {0, -30});
-  Label(world, title.Owner(), "Paused", 44, kInk);
-  Handle<PauseButton> target(&controls);
-  MakeButton(world, card.Owner(), "Resume", "Resume", kAccent, {0.5f, 0.5f}, {340, 76}, {0, 10})
-      .onClick.Subscribe(Event<>::Handler::Of(&controls, [target] {
-        if (PauseButton* p = target.Get()) p->PauseButtonAction();
-      }));
-  MakeButton(world, card.Owner(), "SwitchCharacter", "Switch character", kCalm, {0.5f, 0.5f}, {340, 76},
-             {0, -100})
-      .onClick.Subscribe(Event<>::Handler::Of(&controls, [target] {
-        if (PauseButton* p = target.Get()) {
-          p->PauseButtonAction();
-          p->SwitchCharacter();
-        }
-      }));
-  dim.Owner().SetActive(false);
-  return dim.Owner();
+  WorldObject& screen = ui::Panel(world, canvas, "PauseScreen", ui::kDim);
+  RectTransform& card = ui::Card(world, screen, "Card", {0.5f, 0.5f}, {460, 340});
+  ui::SlideIn(screen, card);
+  ui::LabelAt(world, card.Owner(), "Title", "Paused", ui::kTitleSize, {0.5f, 1}, {400, 56}, {0, -30});
+  ui::OnClick(
+      ui::PillButton(world, card.Owner(), "Resume", "Resume", ui::kAccent, {0.5f, 0.5f}, {340, 76}, {0, 0}),
+      controls, &PauseButton::PauseButtonAction);
+  ui::OnClick<PauseButton>(ui::PillButton(world, card.Owner(), "SwitchCharacter", "Switch character",
+                                          ui::kCalm, {0.5f, 0.5f}, {340, 76}, {0, -96}),
+                           controls, [](PauseButton& p) {
+                             p.PauseButtonAction();
+                             p.SwitchCharacter();
+                           });
+  screen.SetActive(false);
+  return screen;
 }
 
 Handle<Text> BuildHud(World& world, PauseButton& controls) {
-  WorldObject& canvas = world.CreateObject("Canvas");
-  canvas.AddComponent<Canvas>();
-  canvas.AddComponent<RectTransform>();
+  WorldObject& canvas = ui::MakeCanvas(world, "Canvas", 0);
 
   RectTransform& scoreBox =
-      CreateElement(world, "ScoreLabel", canvas, {0, 1}, {0, 1}, {0, 1}, {220, 72}, {28, -24});
-  auto& scoreImage = scoreBox.Owner().AddComponent<UiImage>();
-  scoreImage.color = {0.1f, 0.12f, 0.18f, 0.6f};
-  scoreImage.cornerRadius = 36;
-  Text& score = Label(world, scoreBox.Owner(), "100", 40, kInk);
+      ui::Card(world, canvas, "ScoreLabel", {0, 1}, {220, 72}, {ui::kMargin, -24}, ui::kGlass);
+  scoreBox.Owner().GetComponent<UiImage>()->cornerRadius = 36;
+  Text& score = ui::Label(world, scoreBox.Owner(), "100", 40);
 
-  Handle<PauseButton> target(&controls);
-  MakeButton(world, canvas, "PauseButton", "II", {0.1f, 0.12f, 0.18f, 0.6f}, {1, 1}, {84, 84}, {-70, -66})
-      .onClick.Subscribe(Event<>::Handler::Of(&controls, [target] {
-        if (PauseButton* p = target.Get()) p->PauseButtonAction();
-      }));
-
-  BindTouchButton(world, canvas, "LeftButton", "<", {0, 0}, {36, 30}, ButtonInputType::LeftButton);
-  BindTouchButton(world, canvas, "RightButton", ">", {0, 0}, {196, 30}, ButtonInputType::RightButton);
-  BindTouchButton(world, canvas, "JumpButton", "^", {1, 0}, {-36, 30}, ButtonInputType::JumpButton);
+  ui::OnClick(ui::RoundButton(world, canvas, "PauseButton", ui::Art("Pause"), ui::kGlass, {1, 1}, 84,
+                              {-ui::kMargin, -24}),
+              controls, &PauseButton::PauseButtonAction);
+  BuildTouchControls(world, canvas);
 
   WorldObject& overlayObject = world.CreateObject("ScreenOverlay");
   auto& overlay = overlayObject.AddComponent<kit::ScreenOverlay>();
@@ -217,7 +158,7 @@ void BuildPlaygroundScene(World& world) {
   camera.transform().SetPosition({-20, -3, -10});
   auto& cam = camera.AddComponent<Camera>();
   cam.orthographicSize = kViewHalfHeight;
-  cam.backgroundColor = {0.11f, 0.13f, 0.2f, 1};
+  cam.backgroundColor = ui::kNight;
   auto& follow = camera.AddComponent<CameraSmoothFollow2D>();
 
   world.CreateObject("GameManager").AddComponent<GameManager>();

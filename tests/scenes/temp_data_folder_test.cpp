@@ -1,4 +1,4 @@
-#include "apps/confluence-editor/temp_data_folder.h"
+#include "apps/scenes/temp_data_folder.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -11,8 +11,8 @@
 
 namespace {
 
-using confluence_editor::RemoveTreeSignalSafe;
-using confluence_editor::TempDataFolder;
+using confluence::RemoveTreeSignalSafe;
+using confluence::TempDataFolder;
 using editortest::ScratchFolder;
 
 // A folder like the one `check` fills: the copied map a few levels down, beside other files.
@@ -27,7 +27,7 @@ TEST(TempDataFolder, IsRemovedWhenItGoesOutOfScope) {
   ScratchFolder scratch;
   std::filesystem::path path;
   {
-    TempDataFolder folder;
+    TempDataFolder folder("test");
     Fill(folder);
     path = folder.path();
     EXPECT_EQ(path.parent_path(), scratch / "tmp") << "made under $TMPDIR";
@@ -56,7 +56,7 @@ TEST(TempDataFolderDeathTest, IsRemovedWhenTheProcessIsEndedMidRun) {
     SCOPED_TRACE(c.name);
     ScratchFolder scratch;
     auto run = [&] {
-      TempDataFolder folder;
+      TempDataFolder folder("test");
       Fill(folder);
       c.end();
     };

@@ -1,4 +1,4 @@
-#include "apps/confluence-editor/temp_data_folder.h"
+#include "apps/scenes/temp_data_folder.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,9 +11,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <iterator>
+#include <string>
 #include <system_error>
 
-namespace confluence_editor {
+namespace confluence {
 namespace {
 
 constexpr int kCleanupSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT, SIGPIPE,
@@ -122,10 +123,11 @@ bool RemoveTreeSignalSafe(const char* path) {
   return emptied && ::rmdir(path) == 0;
 }
 
-TempDataFolder::TempDataFolder() {
+TempDataFolder::TempDataFolder(std::string_view purpose) {
   std::error_code error;
   std::string pattern =
-      (std::filesystem::temp_directory_path(error) / "confluence-editor-check-XXXXXX").string();
+      (std::filesystem::temp_directory_path(error) / ("confluence-" + std::string(purpose) + "-XXXXXX"))
+          .string();
   if (error || !::mkdtemp(pattern.data())) return;
   _path = pattern;
   Arm(_path);
@@ -138,4 +140,4 @@ TempDataFolder::~TempDataFolder() {
   Disarm();
 }
 
-}  // namespace confluence_editor
+}  // namespace confluence

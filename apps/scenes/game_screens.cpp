@@ -1,0 +1,139 @@
+#include "apps/scenes/game_screens.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "gameplay/camera_smooth_follow2d.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/pause_button.h"
+#include "session/game_updater.h"
+#include "session/level_controller.h"
+#include "session/multiplayer_handler.h"
+#include "shell/global_popup.h"
+#include "shell/global_popup_actual.h"
+#include "shell/rate_us_popup_manager.h"
+
+namespace confluence {
+
+using namespace engine;
+
+void GameScreens::ProgressLost(const std::string& reason) {
+  log::Warning("The player is told that the progress was lost: {}", reason);
+  GlobalPopup::SimplePopupInstance(
+      GetWorld(), "Progress reset",
+      "Your saved progress could not be read, so the levels start afresh. The old "
+      "file was kept beside the new one.");
+}
+
+bool GameScreens::Shown(const Handle<WorldObject>& panel) const {
+  const WorldObject* object = panel.Get();
+  return object && object->ActiveSelf();
+}
+
+bool GameScreens::SplashShown() const {
+  const LevelController* levels = LevelController::Instance(GetWorld());
+  return levels &&
+         (Shown(levels->RestartSplash) || Shown(levels->ContinueSplash) || Shown(levels->GameCompleteSplash));
+}
+
+bool GameScreens::RatePromptShown() const {
+  const RateUsPopupManager* rate = ratePrompt.Get();
+  return rate && Shown(rate->ratePopupPanelGo);
+}
+
+bool GameScreens::Loading() const {
+  const LevelController* levels = LevelController::Instance(GetWorld());
+  return levels && (Shown(levels->LoadingScreen) || levels->LoadProgress() < 1);
+}
+
+bool GameScreens::LevelShowing() const {
+  const MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
+  return handler && !Shown(handler->MainMenu) && !Shown(handler->LevelScreen) && !Loading() && !SplashShown();
+}
+
+bool GameScreens::MainMenuAlone() const {
+  const MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
+  const GlobalPopupActual* message = popup.Get();
+  const GameUpdater* u = updater.Get();
+  return handler && Shown(handler->MainMenu) && !Shown(handler->LevelScreen) && !RatePromptShown() &&
+         !(message && message->IsShown()) && (!u || u->IsComplete());
+}
+
+void GameScreens::OnUpdate() {
+  // From the main menu alone the back key quits (QuitOnEscapeOrBack, enabled for that case only).
+  if (!GetWorld().GetSystem<InputSystem>().GetKeyDown(KeyCode::Escape) || Shown(quit)) return;
+  Back();
+}
+
+void GameScreens::Back() {
+  if (GlobalPopupActual* message = popup.Get(); message && message->IsShown()) {
+    message->ClosePopupPanel();
+    return;
+  }
+  if (RateUsPopupManager* rate = ratePrompt.Get(); rate && RatePromptShown()) {
+    rate->AskLaterButtonClicked();
+    return;
+  }
+  MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
+  LevelController* levels = LevelController::Instance(GetWorld());
+  if (!handler || !levels) return;
+  if (Shown(handler->LevelScreen)) {
+    levels->CloseLevelMenu();
+    return;
+  }
+  if (SplashShown()) {
+    AnswerNo();
+    return;
+  }
+  PauseButton* pause = controls.Get();
+  const GameManager* game = GameManager::Instance(GetWorld());
+  if (pause && (LevelShowing() || (game && game->Paused()))) pause->PauseButtonAction();
+}
+
+// The back key on an end-of-level question answers it the way that leaves the level.
+void GameScreens::AnswerNo() {
+  PauseButton* pause = controls.Get();
+  LevelController* levels = LevelController::Instance(GetWorld());
+  if (!pause || !levels) return;
+  if (Shown(levels->RestartSplash) && !Shown(levels->RestartLoading))
+    pause->VoteNotOk();
+  else if (Shown(levels->ContinueSplash) && !Shown(levels->NextLevelLoading))
+    pause->DeclineAndGotoMainMenu();
+  else if (Shown(levels->GameCompleteSplash))
+    pause->Disconnect();
+}
+
+void GameScreens::OnLateUpdate() {
+  const GameManager* game = GameManager::Instance(GetWorld());
+  const bool playing = LevelShowing();
+  if (WorldObject* h = hud.Get(); h && h->ActiveSelf() != playing) h->SetActive(playing);
+  const bool thumbs = playing && !(game && game->Paused());
+  if (WorldObject* t = touchControls.Get(); t && t->ActiveSelf() != thumbs) t->SetActive(thumbs);
+  FollowCharacter();
+  AskForRating();
+  const bool quits = MainMenuAlone();
+  if (WorldObject* q = quit.Get(); q && q->ActiveSelf() != quits) q->SetActive(quits);
+}
+
+void GameScreens::FollowCharacter() {
+  CameraSmoothFollow2D* f = follow.Get();
+  const MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
+  if (!f || !handler) return;
+  f->target = handler->ThisPlayer;
+  const WorldObject* target = f->target.Get();
+  // Behind a curtain or a menu nobody sees the camera travel: it goes straight to the character.
+  if (!target || LevelShowing() || SplashShown()) return;
+  const Vec3 at = target->transform().Position();
+  const Vec3 camera = f->transform().Position();
+  f->transform().SetPosition({at.x, at.y, camera.z});
+  f->velocity = {0, 0, 0};
+}
+
+void GameScreens::AskForRating() {
+  RateUsPopupManager* rate = ratePrompt.Get();
+  if (_ratingAsked || !rate || !rate->PromptDue() || !MainMenuAlone()) return;
+  _ratingAsked = true;
+  if (WorldObject* prompt = rate->ratePopupPanelGo.Get()) prompt->SetActive(true);
+}
+
+}  // namespace confluence
