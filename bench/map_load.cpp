@@ -1,6 +1,9 @@
 // Loading a map of N stone blocks (the real template from content/Resources) unpaced, with a callback as
-// the game loads, against the bare XML parse and coordinate reading of the same file in the same run.
-// Counters: ns_per_object (whole load), bare_ns_per_object, ratio = load / bare parse (goal: at most 5).
+// the game loads, against two measures of the same file taken in the same run:
+// - the bare XML parse and coordinate reading (counter ratio = load / bare parse);
+// - the floor (map_load_floor.h): the parse plus one box fixture per block on one static body and the four
+//   neighbour rays per block, written straight on pugixml and Box2D, which no loader can beat (counter
+//   floor_ratio = load / floor, goal: at most 1.5). BM_MapLoadFloor times the floor on its own.
 // BM_MapLoadPiledUp loads N stone blocks all at one spot, where every block overlaps every other, and runs
 // the first physics step, where Box2D pairs up what overlaps: anything quadratic in the pile shows up there
 // (goal for 10,000: under 2 s and 300 MB peak).
@@ -13,6 +16,7 @@
 #include <pugixml.hpp>
 
 #include "bench/map_bench_world.h"
+#include "bench/map_load_floor.h"
 #include "engine/platform/files.h"
 #include "map/map_file_format.h"
 #include "map/xml_number.h"
@@ -56,6 +60,25 @@ double BareParseSeconds(const std::string& xml) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// One floor load; the world it made is dropped untimed.
+double FloorSeconds(MapLoadFloor& floor, const std::string& xml) {
+  const auto start = Clock::now();
+  floor.Load(xml);
+  const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  benchmark::DoNotOptimize(floor.Neighbours());
+  benchmark::DoNotOptimize(floor.NameBytes());
+  floor.Clear();
+  return seconds;
+}
+
+// The best of three runs: the least the machine's other work added to it.
+template <typename Measure>
+double Fastest(Measure measure) {
+  double best = measure();
+  for (int i = 0; i < 2; ++i) best = std::min(best, measure());
+  return best;
+}
+
 void BM_MapLoad(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   MapBenchWorld bench("map-load");
@@ -64,18 +87,30 @@ void BM_MapLoad(benchmark::State& state) {
   engine::World* world = bench.world.get();
   Tesk::MapManager2D* mapManager = bench.runtime.mapManager;
 
-  double bare = BareParseSeconds(xml);
-  for (int i = 0; i < 2; ++i) bare = std::min(bare, BareParseSeconds(xml));
+  const double bare = Fastest([&xml] { return BareParseSeconds(xml); });
+  MapLoadFloor floorLoader;
+  const double floorSeconds = Fastest([&] { return FloorSeconds(floorLoader, xml); });
 
-  double loadSeconds = 0;
   bool ok = true;
-  for (auto _ : state) {
-    const auto start = Clock::now();
+  const auto load = [&] {
     mapManager->LoadMap("Bench.xml", false, [&ok](bool success, const std::string&) { ok = ok && success; });
-    loadSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-    state.PauseTiming();
+  };
+  const auto clear = [&] {
     world->DestroyImmediate(mapManager->GetMapRoot());
     world->RunFrame(1.0 / 60);
+  };
+  // One load first, untimed, as the floor is the best of three: a process's first load also pays for
+  // memory the process never touched before (page faults), and 100,000 blocks run a single timed load.
+  load();
+  clear();
+
+  double loadSeconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    load();
+    loadSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    clear();
     state.ResumeTiming();
   }
   if (!ok) state.SkipWithError("the load failed");
@@ -83,8 +118,29 @@ void BM_MapLoad(benchmark::State& state) {
   state.counters["ns_per_object"] = perLoad * 1e9 / count;
   state.counters["bare_ns_per_object"] = bare * 1e9 / count;
   state.counters["ratio"] = perLoad / bare;
+  state.counters["floor_ns_per_object"] = floorSeconds * 1e9 / count;
+  state.counters["floor_ratio"] = perLoad / floorSeconds;
 }
 BENCHMARK(BM_MapLoad)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
+void BM_MapLoadFloor(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string xml = StoneMap(count);
+  MapLoadFloor loader;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    loader.Load(xml);
+    seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    benchmark::DoNotOptimize(loader.Neighbours());
+    benchmark::DoNotOptimize(loader.NameBytes());
+    loader.Clear();
+    state.ResumeTiming();
+  }
+  state.counters["ns_per_object"] = seconds * 1e9 / count / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MapLoadFloor)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 
 void BM_MapLoadPiledUp(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));

@@ -11,9 +11,10 @@
 namespace Tesk {
 namespace {
 
-// Placed level objects carry no footprint. The removal takes effect at the end of the frame, but its
-// box leaves the physics at once: a character made in the frame a level finishes loading must not be
-// pushed out of a start object's or a gate's footprint by the next step.
+// Placed level objects carry no footprint. The removal takes effect at the end of the frame, but its box
+// leaves the physics at once: a character made in the frame a level finishes loading must not be pushed
+// out of a start object's or a gate's footprint by the next step, and the load's smart-sprite rays must
+// see the object's own colliders, not a footprint that would be built into the physics only to go again.
 void DropFootprint(engine::WorldObject& placed) {
   Obstruction2D* footprint = placed.GetComponent<Obstruction2D>();
   if (!footprint) return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -62,9 +63,12 @@ void MapManager::LoadMapsFromBuildDirectory() {
   }
   const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
   const std::string extension = Lower(settings.mapFileExtension);
+  // Only the files listed now keep their remembered header.
+  std::map<std::string, ReadHeader, std::less<>> previousHeaders = std::exchange(_readHeaders, {});
   for (const engine::DirectoryEntry& entry : entries) {
     if (entry.isDirectory || Lower(entry.extension) != extension) continue;
     _scanningFile = entry.name;
+    if (auto node = previousHeaders.extract(entry.name)) _readHeaders.insert(std::move(node));
     std::string readError;
     std::optional<std::string> text =
         engine::ReadFile(std::filesystem::path(directory) / entry.name, settings.mapFileMaxBytes, readError);
@@ -82,12 +86,18 @@ void MapManager::LoadMapsFromBuildDirectory() {
 
 void MapManager::LoadMapAttributes(std::shared_ptr<Map> map, const std::string& name,
                                    const MapSuccess& success, const MapError& error) {
+  std::optional<MapHeaderSize> header;
+  const auto read = _readHeaders.find(name);
+  if (read != _readHeaders.end() && read->second.map->GetXMLData() == map->GetXMLData())
+    header = read->second.size;
   std::string reason;
-  const std::optional<MapHeaderSize> header = ReadMapHeader(map->GetXMLData(), reason);
+  if (!header) header = ReadMapHeader(map->GetXMLData(), reason);
   if (!header) {
+    if (read != _readHeaders.end()) _readHeaders.erase(read);
     if (error) error("Map file " + name + " cannot be read: " + reason);
     return;
   }
+  _readHeaders.insert_or_assign(name, ReadHeader{map, *header});
   MapAttributes attributes;
   attributes.mapName = name;
   attributes.mapSize = {static_cast<float>(header->width), static_cast<float>(header->height)};

@@ -7,6 +7,7 @@
 // Reached through QuillMapEditor::mapManager. Main thread only.
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +106,15 @@ class MapManager : public engine::Behaviour {
   void OnStart() override;
 
  private:
+  // The header last read from each file of the map directory, with the map it was read from. Every load
+  // rescans the directory; a file whose text is byte for byte the one read before has that header, and
+  // comparing the text costs a small part of parsing it again.
+  struct ReadHeader {
+    std::shared_ptr<const Map> map;
+    MapHeaderSize size;
+  };
+  std::map<std::string, ReadHeader, std::less<>> _readHeaders;
+
   std::vector<SkippedMapFile> _skipped;
   std::string _scanningFile;
   std::string _directoryProblem;

@@ -34,15 +34,16 @@ const engine::ObjectTemplate* MapManager2D::Placeholder() {
   return store && !missingPrefabGo.Empty() ? store->LoadTemplate(missingPrefabGo.path) : nullptr;
 }
 
-// The registered template of a placed object's name, or the placeholder; nullptr when neither exists.
-const engine::ObjectTemplate* MapManager2D::TemplateFor(const std::string& name) {
+const engine::ObjectTemplate* MapManager2D::RegisteredTemplate(const std::string& name,
+                                                               const std::optional<std::string>& group) {
+  if (!group) return nullptr;
   const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
   PrefabManager* prefabManager = editor ? editor->prefabManager.Get() : nullptr;
-  const std::optional<std::string> group = PrefabGroup::GetPrefabGroupFromGameObject(name);
-  if (group && prefabManager) {
-    const std::string templateName = PrefabGroup::GetGameObjectNameWithoutPrefabGroup(name);
-    if (const engine::ObjectTemplate* t = prefabManager->GetMapEditorPrefab(*group, templateName)) return t;
-  }
+  if (!prefabManager) return nullptr;
+  return prefabManager->GetMapEditorPrefab(*group, PrefabGroup::GetGameObjectNameWithoutPrefabGroup(name));
+}
+
+const engine::ObjectTemplate* MapManager2D::PlaceholderFor(const std::string& name) {
   engine::log::Warning("!Warning !!! : Missing prefab in the xml. Name :   " + name);
   const engine::ObjectTemplate* placeholder = Placeholder();
   if (!placeholder) engine::log::Error("No placeholder template (missingPrefabGo) to place for " + name);
@@ -80,6 +81,15 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
     co_return;
   }
 
+  // The template of the last element's name. Walls of blocks name one template many times in a row, and
+  // its lookup is kept for the next element of the same slice; the placeholder's lookup and warning are
+  // done for each element that needs it.
+  struct {
+    std::string name;
+    std::optional<std::string> group;
+    const engine::ObjectTemplate* registered = nullptr;
+  } last;
+
   const double startTime = time.RealtimeSinceStartup();
   double sliceStart = startTime;
   _loadTotal = objects->Count();
@@ -95,6 +105,7 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
       // Destroyed during the pause: the object goes at the end of this frame, the load ends with it.
       if (Owner().IsDestroyPending()) co_return;
       sliceStart = time.RealtimeSinceStartup();
+      last = {};  // the world ran a frame: look the templates up afresh
     }
     const std::string name = objects->Name(i);
     if (name == kDarkLevelRingName) DarkLevelActivate(true);
@@ -111,8 +122,13 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
       co_return;
     }
 
-    if (const engine::ObjectTemplate* t = TemplateFor(name))
-      Place(*t, PrefabGroup::GetPrefabGroupFromGameObject(name), *position, *rotation);
+    if (name != last.name) {
+      last.name = name;
+      last.group = PrefabGroup::GetPrefabGroupFromGameObject(name);
+      last.registered = RegisteredTemplate(name, last.group);
+    }
+    if (const engine::ObjectTemplate* t = last.registered ? last.registered : PlaceholderFor(name))
+      Place(*t, last.group, *position, *rotation);
   }
 
   if (!hasCallback) co_return;

@@ -9,6 +9,7 @@
 // per drawn frame; the check comes before each element, so a slice handles at least one.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,12 @@ class MapManager2D : public MapManager {
 
   void DarkLevelActivate(bool isDarknessActive);
   const engine::ObjectTemplate* Placeholder();
-  const engine::ObjectTemplate* TemplateFor(const std::string& name);
+  /// The registered template of a placed object's name (its group given), or nullptr.
+  const engine::ObjectTemplate* RegisteredTemplate(const std::string& name,
+                                                   const std::optional<std::string>& group);
+  /// The placeholder for a name without a registered template, with the warning; nullptr when there is
+  /// no placeholder either.
+  const engine::ObjectTemplate* PlaceholderFor(const std::string& name);
   engine::WorldObject& Place(const engine::ObjectTemplate& objectTemplate,
                              const std::optional<std::string>& group, engine::Vec3 position,
                              engine::Vec3 rotation);

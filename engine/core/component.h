@@ -3,6 +3,7 @@
 // world calls the hooks in this order: created (once, the first time the object is active), enabled
 // (whenever it becomes active and enabled), disabled (the reverse), destroyed (last).
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,9 @@ class WorldObject;
 class World;
 class Transform;
 class Behaviour;
+namespace detail {
+struct ClassSlotAccess;
+}
 
 class Component : public EngineObject {
  public:
@@ -51,6 +55,8 @@ class Component : public EngineObject {
   friend class World;
   friend class WorldObject;
   friend class Behaviour;
+  friend struct detail::ClassSlotAccess;
+  static constexpr std::size_t kNoClassSlot = static_cast<std::size_t>(-1);
   WorldObject* _owner = nullptr;
   // Set by Behaviour's constructor, so the world's hot paths need no dynamic_cast.
   Behaviour* _asBehaviour = nullptr;
@@ -58,6 +64,9 @@ class Component : public EngineObject {
   bool _created = false;
   bool _enabledDelivered = false;
   bool _removed = false;
+  // The number of its concrete class, by which ComponentCast remembers its answers; given when the
+  // component is made through its type, or at its first cast.
+  mutable std::size_t _classSlot = kNoClassSlot;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/field_codec.h"
 
 namespace engine {
@@ -77,7 +78,11 @@ class ComponentRegistry {
   template <class T>
   Builder<T> Register(std::string name) {
     ComponentType& t = Slot(name, typeid(T));
-    t.create = [] { return std::make_shared<T>(); };
+    t.create = [] {
+      auto c = std::make_shared<T>();
+      NoteConcreteClass(*c);
+      return c;
+    };
     return Builder<T>(t);
   }
 

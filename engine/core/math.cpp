@@ -4,6 +4,14 @@
 
 namespace engine {
 
+namespace {
+
+bool IsPositiveZero(float v) {
+  return v == 0 && !std::signbit(v);
+}
+
+}  // namespace
+
 float NormalizeDegrees(float degrees) {
   float d = std::fmod(degrees, 360.0f);
   if (d < 0) d += 360.0f;
@@ -12,6 +20,9 @@ float NormalizeDegrees(float degrees) {
 }
 
 Quat QuatFromEuler(Vec3 degrees) {
+  // No turn at all, as nearly every placed object has: what the products below give for +0 angles.
+  if (IsPositiveZero(degrees.x) && IsPositiveZero(degrees.y) && IsPositiveZero(degrees.z))
+    return Quat(1, 0, 0, 0);
   const Vec3 r = degrees * kDegToRad;
   const Quat qx = glm::angleAxis(r.x, Vec3(1, 0, 0));
   const Quat qy = glm::angleAxis(r.y, Vec3(0, 1, 0));

@@ -58,6 +58,8 @@ WorldObject& World::BuildNode(const TemplateNode& node, WorldObject* parent) {
   o._transform._localPosition = node.position;
   o._transform._localRotation = QuatFromEuler(node.rotation);
   o._transform._localScale = node.scale;
+  // Room for a component that a creation hook adds as well, so the list is allocated once.
+  o._components.reserve(node.components.size() + 1);
   for (const ComponentPrototype& p : node.components) o.Attach(p.type->Clone(*p.component));
   for (const TemplateNode& child : node.children) BuildNode(child, &o);
   return o;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/engine_object.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
@@ -49,6 +50,7 @@ class WorldObject : public EngineObject {
   T& AddComponent(A&&... args) {
     auto c = std::make_shared<T>(std::forward<A>(args)...);
     T& ref = *c;
+    NoteConcreteClass(ref);
     Attach(std::move(c));
     return ref;
   }
@@ -58,14 +60,14 @@ class WorldObject : public EngineObject {
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) return t;
+      if (T* t = ComponentCast<T>(*c); t && !c->_removed) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+      if (T* t = ComponentCast<T>(*c); t && !c->_removed) out.push_back(t);
     return out;
   }
   /// This object first, then its descendants depth first; inactive ones only when asked.
@@ -122,7 +124,7 @@ template <class T>
 void WorldObject::AppendComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
   if (!includeInactive && !_activeInHierarchy) return;
   for (auto& c : _components)
-    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_removed) out.push_back(t);
+    if (T* t = ComponentCast<T>(*c); t && !c->_removed) out.push_back(t);
   for (WorldObject* child : _transform.Children()) child->AppendComponentsInChildren(out, includeInactive);
 }
 

@@ -145,7 +145,7 @@ Rigidbody2D* Physics2D::ResolveBody(const Collider2D& c) const {
   for (const WorldObject* o = &c.Owner(); o; o = o->transform().Parent()) {
     if (!bodyObjects.contains(o)) continue;
     for (const auto& comp : o->Components())
-      if (auto* b = dynamic_cast<Rigidbody2D*>(comp.get()); b && b->_b2 && !b->IsDestroyed()) return b;
+      if (auto* b = ComponentCast<Rigidbody2D>(*comp); b && b->_b2 && !b->IsDestroyed()) return b;
   }
   return nullptr;
 }
@@ -392,8 +392,9 @@ void Physics2D::SyncTransforms() {
   // each had been rebuilt on the spot.
   for (WorldObject* o : moved) {
     if (o->IsDestroyed()) continue;
-    for (Collider2D* c : o->GetComponents<Collider2D>()) {
-      if (c->_registryIndex < 0 || c->_pendingIndex >= 0) continue;
+    for (const auto& component : o->Components()) {
+      Collider2D* c = ComponentCast<Collider2D>(*component);
+      if (!c || c->_registryIndex < 0 || c->_pendingIndex >= 0) continue;
       Rigidbody2D* body = ResolveBody(*c);
       if (body != c->_body ||
           !ShapeBuilder::SameFrame(c->_builtPose,

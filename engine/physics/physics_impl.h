@@ -86,6 +86,10 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
     float angularVelocity;
   };
   std::vector<MoverState> moverStates;  // reused every step
+  // Reused by every RaycastFrom (a load casts four rays from every block): the unit directions and the
+  // fixtures around the origin.
+  std::vector<Vec2> castUnits;
+  std::vector<b2Fixture*> castCandidates;
 };
 
 }  // namespace engine

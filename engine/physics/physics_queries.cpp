@@ -105,32 +105,6 @@ bool OnObject(const b2Fixture* f, const WorldObject* object) {
   return object && &ColliderOf(f)->Owner() == object;
 }
 
-// The first fixture in tree order that contains `point`, passes the mask and is not on `ignore`.
-b2Fixture* FirstFixtureAt(Physics2D::Impl& impl, b2Vec2 point, uint32_t mask, bool hitTriggers,
-                          const WorldObject* ignore) {
-  struct Query : b2QueryCallback {
-    const Physics2D::Impl* impl;
-    b2Vec2 point;
-    uint32_t mask;
-    bool hitTriggers;
-    const WorldObject* ignore;
-    b2Fixture* found = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-      if (!impl->PassesQuery(f, mask, hitTriggers) || OnObject(f, ignore) || !f->TestPoint(point))
-        return true;
-      found = f;
-      return false;
-    }
-  } q;
-  q.impl = &impl;
-  q.point = point;
-  q.mask = mask;
-  q.hitTriggers = hitTriggers;
-  q.ignore = ignore;
-  impl.world.QueryAABB(&q, PointBox(point));
-  return q.found;
-}
-
 RaycastHit2D MakeHit(b2Fixture* f, Vec2 point, Vec2 normal, float distance, float length) {
   RaycastHit2D h;
   h.collider = ColliderOf(f);
@@ -189,11 +163,12 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
 }
 
 // Every leaf a tree ray cast or point query visits lies inside the box around the origin and all ray
-// ends, and the tree hands leaves to any query in the same depth-first order. So a point query for what
-// contains the origin, and failing that one box query with each ray then tested against the fixtures it
-// found, give every ray the hit (and, among equally near ones, the same one) Raycast gives it, for one or
-// two walks of the tree instead of two per ray. A collider containing the origin ends the search at once,
-// which keeps a pile of blocks at one spot from costing each block a pass over the whole pile.
+// ends, and the tree hands leaves to any query in the same depth-first order. So one box query, stopped
+// at the first fixture (in that order) that contains the origin, finds what a point query for the origin
+// would find first; failing that, each ray tested against the fixtures it collected gets the hit (and,
+// among equally near ones, the same one) Raycast gives it: one walk of the tree instead of two per ray.
+// A collider containing the origin ends the search at once, which keeps a pile of blocks at one spot
+// from costing each block a pass over the whole pile.
 std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Vec2> directions,
                                                  float distance, uint32_t layerMask, bool hitTriggers,
                                                  const WorldObject* ignore) {
@@ -204,8 +179,10 @@ std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Ve
   const b2Vec2 p1 = ToB2(origin);
 
   // Unit directions; a zero one (or one without a length) stays zero and its ray is skipped.
-  std::vector<Vec2> units(directions.size(), Vec2(0, 0));
-  b2AABB box = PointBox(p1);
+  std::vector<Vec2>& units = _impl->castUnits;
+  units.assign(directions.size(), Vec2(0, 0));
+  const b2AABB pointBox = PointBox(p1);
+  b2AABB box = pointBox;
   for (size_t i = 0; i < directions.size(); ++i) {
     const float dirLength = glm::length(directions[i]);
     if (!(dirLength > 0)) continue;
@@ -216,30 +193,44 @@ std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Ve
     box.upperBound = b2Max(box.upperBound, p2);
   }
 
-  if (b2Fixture* inside = FirstFixtureAt(*_impl, p1, layerMask, hitTriggers, ignore)) {
+  struct Candidates : b2QueryCallback {
+    const Physics2D::Impl* impl;
+    b2Vec2 origin;
+    b2AABB pointBox;
+    uint32_t mask;
+    bool hitTriggers;
+    const WorldObject* ignore;
+    std::vector<b2Fixture*>* found;
+    b2Fixture* inside = nullptr;
+    // Whether a fixture is on `ignore` is asked only where it could matter (it may contain the origin,
+    // or a ray hits it first): the question reads its collider, which a large level has out of cache.
+    bool ReportFixture(b2Fixture* f) override {
+      if (!impl->PassesQuery(f, mask, hitTriggers)) return true;
+      // Only a fixture whose own box meets the origin's can contain it; the exact test is for those.
+      if (b2TestOverlap(pointBox, f->GetAABB(0)) && !OnObject(f, ignore) && f->TestPoint(origin)) {
+        inside = f;
+        return false;
+      }
+      found->push_back(f);
+      return true;
+    }
+  } near;
+  near.impl = _impl.get();
+  near.origin = p1;
+  near.pointBox = pointBox;
+  near.mask = layerMask;
+  near.hitTriggers = hitTriggers;
+  near.ignore = ignore;
+  near.found = &_impl->castCandidates;
+  near.found->clear();
+  _impl->world.QueryAABB(&near, box);
+
+  if (b2Fixture* inside = near.inside) {
     for (size_t i = 0; i < directions.size(); ++i)
       if (units[i] != Vec2(0, 0)) out[i] = MakeHit(inside, origin, -units[i], 0, length);
     return out;
   }
   if (length <= 0) return out;
-
-  struct Candidates : b2QueryCallback {
-    const Physics2D::Impl* impl;
-    uint32_t mask;
-    bool hitTriggers;
-    const WorldObject* ignore;
-    std::vector<b2Fixture*> found;
-    bool ReportFixture(b2Fixture* f) override {
-      if (impl->PassesQuery(f, mask, hitTriggers) && !OnObject(f, ignore)) found.push_back(f);
-      return true;
-    }
-  } near;
-  near.impl = _impl.get();
-  near.mask = layerMask;
-  near.hitTriggers = hitTriggers;
-  near.ignore = ignore;
-  near.found.reserve(16);  // room for a block's neighbourhood, so a usual probe does not regrow it
-  _impl->world.QueryAABB(&near, box);
 
   for (size_t i = 0; i < directions.size(); ++i) {
     if (units[i] == Vec2(0, 0)) continue;
@@ -252,11 +243,12 @@ std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Ve
     segment.upperBound = b2Max(input.p1, input.p2);
     b2Fixture* nearest = nullptr;
     b2RayCastOutput nearestHit{b2Vec2(0, 0), 1.0f};
-    for (b2Fixture* f : near.found) {
+    for (b2Fixture* f : *near.found) {
       // Most fixtures near the origin lie beside any one ray: their boxes say so before the exact test.
       if (!b2TestOverlap(segment, f->GetAABB(0))) continue;
       b2RayCastOutput hit;
       if (!f->RayCast(&hit, input, 0) || (nearest && !(hit.fraction < nearestHit.fraction))) continue;
+      if (OnObject(f, ignore)) continue;
       nearest = f;
       nearestHit = hit;
     }

@@ -87,15 +87,19 @@ bool ShapeBuilder::SameFrame(const Frame& a, const Frame& b) {
   return Near(a.origin, b.origin) && Near(a.ex, b.ex) && Near(a.ey, b.ey);
 }
 
-// Every shape passes ShapeFaultOf last, whichever way it was made, so nothing Box2D would refuse reaches it.
+// Every shape passes ShapeFaultOf last, whichever way it was made, so nothing Box2D would refuse reaches it;
+// only a rectangle that clears it by a wide margin (RectangleIsSound) is spared the judging.
 ShapeFault ShapeBuilder::Build(const Collider2D& c, const Frame& frame) {
   _shape = nullptr;
   ShapeFault fault = ShapeFault::None;
+  bool sound = false;
   if (c.ShapeKind() == Collider2D::Kind::Circle)
     BuildCircle(c, frame);
-  else if (c.ShapeKind() != Collider2D::Kind::Box || !BuildRectangle(c, frame))
+  else if (c.ShapeKind() == Collider2D::Kind::Box && BuildRectangle(c, frame))
+    sound = RectangleIsSound(_polygon);
+  else
     fault = BuildPolygon(c, frame);
-  if (fault == ShapeFault::None) fault = ShapeFaultOf(*_shape);
+  if (fault == ShapeFault::None && !sound) fault = ShapeFaultOf(*_shape);
   if (fault != ShapeFault::None) _shape = nullptr;
   return fault;
 }

@@ -110,6 +110,31 @@ ShapeFault PolygonFault(const b2Vec2* points, int count) {
   return ShapeFault::None;
 }
 
+// With the sides at least 2 * b2_linearSlop, no two corners weld (they lie a side apart) and the width
+// clears b2_linearSlop. With the narrower side at least 1e-5 of (largest coordinate + longer side), the
+// rounding of the corners (a few float steps of the largest coordinate, about 1e-7 of it) and of the
+// products PolygonFault forms stays far below the side lengths and the cross products of the sides, so
+// its hull is the four corners and its edge, area and width tests pass with a wide margin.
+bool RectangleIsSound(const b2PolygonShape& rectangle) {
+  if (rectangle.m_count != 4) return false;
+  const b2Vec2* v = rectangle.m_vertices;
+  float largest = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    if (!Finite(v[i])) return false;
+    largest = b2Max(largest, b2Max(b2Abs(v[i].x), b2Abs(v[i].y)));
+  }
+  const float side1 = b2Distance(v[0], v[1]);
+  const float side2 = b2Distance(v[1], v[2]);
+  const float narrower = b2Min(side1, side2);
+  const float longer = b2Max(side1, side2);
+  if (!(narrower >= 2.0f * b2_linearSlop && (largest + longer) * 1e-5f <= narrower)) return false;
+  // Opposite sides and the diagonals alike: a rectangle, whatever made these corners.
+  const float tolerance = 1e-3f * narrower;
+  return b2Abs(b2Distance(v[2], v[3]) - side1) <= tolerance &&
+         b2Abs(b2Distance(v[3], v[0]) - side2) <= tolerance &&
+         b2Abs(b2Distance(v[0], v[2]) - b2Distance(v[1], v[3])) <= tolerance;
+}
+
 ShapeFault ShapeFaultOf(const b2Shape& shape) {
   switch (shape.GetType()) {
     case b2Shape::e_polygon: {

@@ -23,6 +23,12 @@ enum class ShapeFault {
 
 /// Why b2PolygonShape::Set would refuse these points (count in 0..b2_maxPolygonVertices), or None.
 ShapeFault PolygonFault(const b2Vec2* points, int count);
+/// True for a rectangle (four corners, as b2PolygonShape::SetAsBox makes them) so large against the
+/// rounding of its coordinates that PolygonFault must find nothing: finite corners, and its narrower side
+/// at least twice b2_linearSlop and at least 1e-5 of its longer side plus its largest coordinate. False
+/// says nothing; such a shape is judged by ShapeFaultOf. Judging a block's box the general way cost as
+/// much as making its fixture.
+bool RectangleIsSound(const b2PolygonShape& rectangle);
 /// Why Box2D would refuse this finished shape as a fixture, or None. Polygons are judged by their
 /// vertices as PolygonFault judges points; circles need a finite centre and a radius of at least
 /// b2_linearSlop.

@@ -2,6 +2,7 @@
 
 #include "editor/obstruction2d.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics2d.h"
 #include "gameplay/meko_smart_sprite_manager.h"
 #include "map/dark_level_receiver.h"
 #include "map_test_world.h"
@@ -52,9 +53,10 @@ TEST(MapLoader, UnpacedLoadCreatesEverythingBeforeLoadMapReturns) {
   EXPECT_NEAR(root.Child(3).transform().EulerAngles().z, 90.0f, 1e-3);
 
   // Loaded objects carry no editor footprint once the frame ends, and no footprint collider either:
-  // the stone keeps only its own box.
+  // the stone keeps only its own box. The footprint collider is out of the physics from the start.
   EXPECT_NE(root.Child(0).GetComponent<Tesk::Obstruction2D>(), nullptr);
   EXPECT_EQ(root.Child(0).GetComponents<engine::BoxCollider2D>().size(), 2u);
+  EXPECT_EQ(w.world->GetSystem<engine::Physics2D>().OverlapPointAll({0.5f, 0.5f}).size(), 1u);
   w.Frame();
   EXPECT_EQ(root.Child(0).GetComponent<Tesk::Obstruction2D>(), nullptr);
   w.Frame();
