@@ -7,6 +7,7 @@
 #include "gameplay/meko_character_type.h"
 #include "gameplay/position_name.h"
 #include "gameplay/touching_object.h"
+#include "map/placed_map_name.h"
 #include "session/multiplayer_handler.h"
 
 const char* Diamond::NamePrefix(int character) {
@@ -22,7 +23,7 @@ const char* Diamond::NamePrefix(int character) {
 
 void Diamond::OnStart() {
   _myColl = Owner().GetComponent<engine::BoxCollider2D>();
-  Owner().SetName(PositionName(NamePrefix(character), transform().Position()));
+  Tesk::RenameKeepingPlacedName(Owner(), PositionName(NamePrefix(character), transform().Position()));
   source = Owner().GetComponent<engine::AudioSource>();
 }
 

@@ -5,13 +5,14 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "gameplay/position_name.h"
+#include "map/placed_map_name.h"
 #include "session/multiplayer_handler.h"
 
 void MovableObject::OnStart() {
   lastPosition = transform().Position();
   lastReceivedPosition = lastPosition;
   lastReceivedTime = static_cast<float>(GetWorld().time().Now());
-  Owner().SetName(PositionName(Owner().Name().substr(0, 1), lastPosition));
+  Tesk::RenameKeepingPlacedName(Owner(), PositionName(Owner().Name().substr(0, 1), lastPosition));
 }
 
 void MovableObject::PeerUpdate(const MovingObjectMessage& message) {

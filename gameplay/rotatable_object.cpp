@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "gameplay/position_name.h"
+#include "map/placed_map_name.h"
 #include "session/multiplayer_handler.h"
 
 float RotatableObject::ZAngle() const {
@@ -15,7 +16,7 @@ void RotatableObject::OnStart() {
   lastZAngle = ZAngle();
   lastReceivedZAngle = lastZAngle;
   lastReceivedTime = static_cast<float>(GetWorld().time().Now());
-  Owner().SetName(AngleName(Owner().Name().substr(0, 1), lastZAngle));
+  Tesk::RenameKeepingPlacedName(Owner(), AngleName(Owner().Name().substr(0, 1), lastZAngle));
 }
 
 void RotatableObject::PeerUpdate(const RotatingObjectMessage& message) {

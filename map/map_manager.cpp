@@ -10,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "map/map_file_format.h"
 #include "map/map_file_name.h"
+#include "map/placed_map_name.h"
 #include "map/quill_map_editor.h"
 
 namespace Tesk {
@@ -167,7 +168,7 @@ bool MapManager::SaveMapToXML(const MapAttributes& attributes) {
   const engine::Transform& root = GetMapRoot().transform();
   objects.reserve(root.Children().size());
   for (const engine::WorldObject* child : root.Children())
-    objects.push_back({child->Name(), child->transform().Position(), child->transform().EulerAngles()});
+    objects.push_back({PlacedName(*child), child->transform().Position(), child->transform().EulerAngles()});
 
   const std::string bytes = WriteMapXml(*stem, attributes.mapSize, objects);
   if (engine::FileResult written = engine::WriteFileAtomic(directory / (*stem + MapFileExtension()), bytes);

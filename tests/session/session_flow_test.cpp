@@ -223,3 +223,26 @@ TEST_F(SessionFlowTest, PStopsTheGameBehindThePauseScreenAndTheMenuControlResume
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SessionFlowTest, ASavedLevelKeepsTheNamesOfObjectsThatRenameThemselvesInPlay) {
+  WriteLevel("Level1.xml",
+             "<Prefab><Name>Diamonds_RedDiamond</Name><Pos><X>6.5</X><Y>1.5</Y><Z>0</Z></Pos>"
+             "<Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>");
+  handler->UserGameData.push_back(NewLevelData("Level1.xml"));
+  RunFrames(1);
+  PlayAndLoad(0);
+  ASSERT_EQ(world.FindObjectByName("Diamonds_RedDiamond"), nullptr);  // it took its position name
+  Tesk::MapAttributes attributes;
+  attributes.mapName = "Copy";
+  attributes.mapSize = {25, 14};
+  ASSERT_TRUE(session.map.mapManager->SaveMap(attributes));
+  std::string error;
+  const std::optional<std::string> saved = engine::ReadFile(
+      std::filesystem::path(Tesk::QuillMapEditor::MapDirectory()) / "Copy.xml", 1 << 20, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_NE(saved->find("<Name>Diamonds_RedDiamond</Name>"), std::string::npos);
+}
+
+}  // namespace
