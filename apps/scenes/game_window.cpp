@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/input/sdl_keys.h"
+#include "engine/platform/window_title.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/ui/ui_system.h"
@@ -64,9 +65,15 @@ void GameWindow::Attach(engine::World& world) {
   world.GetSystem<engine::RenderSystem>().UseBackend(engine::MakeSdlBackend(_renderer));
   world.GetSystem<engine::UiSystem>().AttachWindow(_window, _renderer);
   world.GetSystem<engine::InputSystem>();
+  engine::SetWindowTitleHandler(world, [this](const std::string& title) { SetTitle(title); });
+}
+
+void GameWindow::SetTitle(const std::string& title) {
+  SDL_SetWindowTitle(_window, title.c_str());
 }
 
 void GameWindow::Detach(engine::World& world) {
+  engine::SetWindowTitleHandler(world, {});
   if (auto* ui = world.FindSystem<engine::UiSystem>()) ui->DetachWindow();
   if (auto* render = world.FindSystem<engine::RenderSystem>()) render->UseBackend(nullptr);
 }

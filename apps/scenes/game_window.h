@@ -39,6 +39,8 @@ class GameWindow {
   /// world, or Detach must run first.
   void Attach(engine::World& world);
   void Detach(engine::World& world);
+  /// Replaces the window's title. Attach also routes engine::SetWindowTitle of the world here.
+  void SetTitle(const std::string& title);
 
   /// Hands every pending event to the world's interface and input (keys typed into a text field do not
   /// reach the game) and handles the window's own: F11 toggles fullscreen. False once the window was

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "apps/scenes/ui_style.h"
+#include "editor/editor_scene_names.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
 #include "engine/platform/app_info.h"
@@ -52,6 +53,11 @@ WorldObject& BuildMainMenu(World& world, WorldObject& canvas, MultiplayerHandler
   Button& play =
       ui::PillButton(world, menu, "PlaySingleButton", "Play", ui::kAccent, {0.5f, 0.5f}, {320, 92}, {0, 40});
   handler.PlaySingleButton = &play;
+  // The map editor runs in the same window; its menu leads back here.
+  Button& editor = ui::PillButton(world, menu, "MapEditorButton", "Map editor", ui::kQuiet, {0.5f, 0.5f},
+                                  {260, 60}, {0, -56}, ui::Art("Switch"));
+  ui::OnClick<WorldObject>(editor, menu,
+                           [](WorldObject& m) { m.GetWorld().LoadScene(Tesk::kMainMenu2DScene); });
 
   RectTransform& sound = ui::Card(world, menu, "SoundCard", {0.5f, 0}, {500, 124}, {0, 40}, ui::kGlass);
   Volume(world, sound.Owner(), "MusicVolume", "Music", "Music", kMusicVolumeKey, kMusicGroup, 26, settings);

@@ -22,7 +22,14 @@ ComponentRegistry& ComponentRegistry::Global() {
 
 ComponentType& ComponentRegistry::Slot(const std::string& name, std::type_index type) {
   auto& slot = _byName[name];
-  slot = std::make_unique<ComponentType>();
+  // Templates read before point at the description their prototypes were made by: the same type is
+  // described again in place, and the description of another type is kept aside, never freed.
+  if (slot && slot->type == type) {
+    slot->fields.clear();
+  } else {
+    if (slot) _replaced.push_back(std::move(slot));
+    slot = std::make_unique<ComponentType>();
+  }
   slot->name = name;
   slot->type = type;
   return *slot;

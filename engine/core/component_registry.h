@@ -94,6 +94,7 @@ class ComponentRegistry {
  private:
   ComponentType& Slot(const std::string& name, std::type_index type);
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> _byName;
+  std::vector<std::unique_ptr<ComponentType>> _replaced;  // still named by templates read before
 };
 
 }  // namespace engine

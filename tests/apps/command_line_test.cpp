@@ -110,3 +110,39 @@ TEST_F(CommandLine, CheckReadsAFileNamedLikeAnOptionAfterTheDoubleDash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CommandLine, TheEditorWithoutACommandRunsItsScenes) {
+  const struct {
+    std::vector<std::string> arguments;
+    int exitCode;
+    const char* said;  // on the console or in the log
+  } cases[] = {
+      {{"--headless", "--frames", "5"}, 0, "Starting in the scene Tesk_MainMenu2D"},
+      {{"--headless", "--frames", "5", "--scene", "Tesk_PlayScene2D"}, 0, "Did you specify a map"},
+      {{"--headless", "--scene", "Nowhere"}, 2, "no scene named \"Nowhere\""},
+      {{"--headless", "--screenshot", "shot.png"}, 2, "--screenshot needs a window"},
+      {{"--headless", "--replay", "missing.txt"}, 2, "missing.txt"},
+      {{"--frames", "-1"}, 2, "Usage: confluence-editor [OPTIONS]"},
+      {{"--width", "10"}, 2, "Usage: confluence-editor [OPTIONS]"},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = Start(CONFLUENCE_EDITOR_BINARY, c.arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.front() << " " << c.arguments.back() << "\n"
+                                        << run.err;
+    const std::string said = run.out + run.err + Slurp(_folder / "data" / "confluence" / "confluence.log");
+    EXPECT_NE(said.find(c.said), std::string::npos) << c.arguments.back() << ":\n" << said;
+  }
+}
+
+TEST_F(CommandLine, TheEditorRecordsAndReplaysItsInput) {
+  const ProgramRun recorded =
+      Start(CONFLUENCE_EDITOR_BINARY, {"--headless", "--frames", "3", "--record", "take.txt"});
+  ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+  ASSERT_TRUE(std::filesystem::exists(_folder / "take.txt"));
+  const ProgramRun replayed = Start(CONFLUENCE_EDITOR_BINARY, {"--headless", "--replay", "take.txt"});
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.err;
+}
+
+}  // namespace

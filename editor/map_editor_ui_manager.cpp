@@ -1,0 +1,462 @@
+#include "editor/map_editor_ui_manager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "editor/advanced_object_placement_controller.h"
+#include "editor/map_preview_snapshot.h"
+#include "editor/simple_object_placement_controller.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_system.h"
+#include "map/map_manager.h"
+
+namespace Tesk {
+namespace {
+
+using Simple = SimpleObjectPlacementController;
+using Advanced = AdvancedObjectPlacementController;
+
+// The text as a whole number: digits with an optional leading '-', nothing else.
+std::optional<long long> WholeNumber(const std::string& text) {
+  long long value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+// Size of a border of the preview frame: half the screen less half the picture, each half by integer
+// division, so the uncovered window is exactly where the snapshot reads.
+float Margin(int screen, int picture) {
+  return static_cast<float>(screen / 2 - picture / 2);
+}
+
+}  // namespace
+
+// --- lookups -----------------------------------------------------------------------------------------------
+
+QuillMapEditor* MapEditorUIManager::Editor() {
+  return QuillMapEditor::Instance(GetWorld());
+}
+
+SimpleObjectPlacementController* MapEditorUIManager::SimpleController() {
+  QuillMapEditor* editor = Editor();
+  return editor ? dynamic_cast<Simple*>(editor->simpleObjectPlacementController.Get()) : nullptr;
+}
+
+AdvancedObjectPlacementController* MapEditorUIManager::AdvancedController() {
+  QuillMapEditor* editor = Editor();
+  return editor ? dynamic_cast<Advanced*>(editor->advancedObjectPlacementController.Get()) : nullptr;
+}
+
+void MapEditorUIManager::Show(const PanelHandle& panel, bool shown) {
+  if (engine::WorldObject* object = panel.Get()) object->SetActive(shown);
+}
+
+bool MapEditorUIManager::IsShown(const PanelHandle& panel) {
+  const engine::WorldObject* object = panel.Get();
+  return object && object->ActiveSelf();
+}
+
+// --- hooks -------------------------------------------------------------------------------------------------
+
+void MapEditorUIManager::OnStart() {
+  Settings();
+  currentMapAttributes = MapAttributes{};
+  const auto save = [](const engine::Handle<engine::Toggle>& toggle, engine::ColorBlock& into) {
+    if (const engine::Toggle* t = toggle.Get()) into = t->colors;
+  };
+  save(viewButton, viewButtonColorBlock);
+  save(editButton, editButtonColorBlock);
+  save(deleteButton, deleteButtonColorBlock);
+  save(view, viewColorBlock);
+  save(move, moveColorBlock);
+  save(rotate, rotateColorBlock);
+  save(delete_, deleteColorBlock);
+  const QuillMapEditor* editor = Editor();
+  const bool advanced = editor && editor->placementMethod == QuillMapEditor::PlacementMethod::Advanced;
+  if (engine::Toggle* focus = advanced ? advancedMode.Get() : simpleMode.Get()) focus->Select();
+}
+
+void MapEditorUIManager::OnEnabled() {
+  InputManager::EventSet& e = InputManager::Events(GetWorld());
+  e.settingsMenuToggleEvent.Subscribe(this, &MapEditorUIManager::ToggleSettingsPanel);
+  e.viewModeEvent.Subscribe(this, &MapEditorUIManager::HandleViewModeEvent);
+  e.editModeEvent.Subscribe(this, &MapEditorUIManager::HandleEditModeEvent);
+  e.deleteModeEvent.Subscribe(this, &MapEditorUIManager::HandleDeleteModeEvent);
+  e.moveModeEvent.Subscribe(this, &MapEditorUIManager::HandleMoveModeEvent);
+  e.rotateModeEvent.Subscribe(this, &MapEditorUIManager::HandleRotateModeEvent);
+  e.focusOnObjectEvent.Subscribe(this, &MapEditorUIManager::HandleFocusOnObjectEvent);
+}
+
+void MapEditorUIManager::OnDisabled() {
+  InputManager::EventSet& e = InputManager::Events(GetWorld());
+  e.settingsMenuToggleEvent.Unsubscribe(this, &MapEditorUIManager::ToggleSettingsPanel);
+  e.viewModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleViewModeEvent);
+  e.editModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleEditModeEvent);
+  e.deleteModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleDeleteModeEvent);
+  e.moveModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleMoveModeEvent);
+  e.rotateModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleRotateModeEvent);
+  e.focusOnObjectEvent.Unsubscribe(this, &MapEditorUIManager::HandleFocusOnObjectEvent);
+}
+
+void MapEditorUIManager::OnUpdate() {
+  if (IsShown(newMapPanel)) {
+    UpdateSizeInput(widthValueLabel.Get(), widthSlider.Get());
+    UpdateSizeInput(heightValueLabel.Get(), heightSlider.Get());
+  }
+  UpdateStateToggles();
+  TakePreviewOnSpace();
+}
+
+void MapEditorUIManager::UpdateSizeInput(engine::TextInput* input, engine::Slider* slider) {
+  if (!input || !slider) return;
+  if (input->IsFocused()) {
+    const std::optional<long long> typed = WholeNumber(input->GetText());
+    if (!typed) return;
+    const QuillMapEditor* editor = Editor();
+    const long long low = editor ? editor->mapMinSize : static_cast<long long>(slider->MinValue());
+    const long long high = editor ? editor->mapMaxSize : static_cast<long long>(slider->MaxValue());
+    slider->SetValue(static_cast<float>(std::clamp(*typed, low, std::max(low, high))));
+    return;
+  }
+  input->SetTextWithoutNotify(std::to_string(static_cast<long long>(std::trunc(slider->Value()))));
+}
+
+void MapEditorUIManager::UpdateStateToggles() {
+  if (IsShown(optionsPanelSimple)) {
+    const Simple* simple = SimpleController();
+    const Simple::State s = simple ? simple->GetState() : Simple::State::viewing;
+    Light(viewButton.Get(), viewButtonColorBlock, simple && s == Simple::State::viewing);
+    Light(deleteButton.Get(), deleteButtonColorBlock, simple && s == Simple::State::deleting);
+    // Carrying an object to place is editing as far as the buttons go.
+    Light(editButton.Get(), editButtonColorBlock,
+          simple && (s == Simple::State::editing || s == Simple::State::placing));
+  }
+  if (IsShown(optionsPanelAdvanced)) {
+    const Advanced* advanced = AdvancedController();
+    const Advanced::State s = advanced ? advanced->GetState() : Advanced::State::viewing;
+    Light(view.Get(), viewColorBlock, advanced && s == Advanced::State::viewing);
+    Light(delete_.Get(), deleteColorBlock, advanced && s == Advanced::State::deleting);
+    Light(move.Get(), moveColorBlock, advanced && s == Advanced::State::moving);
+    Light(rotate.Get(), rotateColorBlock, advanced && s == Advanced::State::rotating);
+  }
+}
+
+void MapEditorUIManager::Light(engine::Toggle* toggle, const engine::ColorBlock& saved, bool lit) {
+  if (!toggle) return;
+  if (!lit) {
+    toggle->colors = saved;
+    return;
+  }
+  selectedColorBlock = saved;
+  selectedColorBlock.normalColor = selectedColorBlock.highlightedColor;
+  toggle->colors = selectedColorBlock;
+}
+
+void MapEditorUIManager::TakePreviewOnSpace() {
+  const engine::InputSystem* input = GetWorld().FindSystem<engine::InputSystem>();
+  if (!input || !input->GetKeyDown(engine::KeyCode::Space) || !isTakingMapPreview) return;
+  engine::log::Info("Map Preview Image Set!");
+  Show(mapPreviewImagePanel, false);
+  MapPreviewSnapshot* snapshot = Owner().GetComponent<MapPreviewSnapshot>();
+  if (!snapshot) snapshot = &Owner().AddComponent<MapPreviewSnapshot>();
+  engine::Handle<MapEditorUIManager> self(this);
+  snapshot->TakeMapPreviewImage([self](std::shared_ptr<engine::Image> picture) {
+    if (MapEditorUIManager* screen = self.Get()) screen->AssignMapPreviewImage(std::move(picture));
+  });
+}
+
+// --- panels ------------------------------------------------------------------------------------------------
+
+void MapEditorUIManager::DisableAllPanels() {
+  for (const PanelHandle* panel :
+       {&objectsPanel, &prefabGroupsPanel, &optionsPanelSimple, &optionsPanelAdvanced, &settingsPanel,
+        &saveMapPanel, &loadMapPanel, &newMapPanel, &mapPreviewImagePanel, &settingsButton})
+    Show(*panel, false);
+}
+
+void MapEditorUIManager::EnableDefaultPanels() {
+  Show(objectsPanel, true);
+  const QuillMapEditor* editor = Editor();
+  const bool advanced = editor && editor->placementMethod == QuillMapEditor::PlacementMethod::Advanced;
+  Show(advanced ? optionsPanelAdvanced : optionsPanelSimple, true);
+  Show(settingsButton, true);
+}
+
+// --- input -------------------------------------------------------------------------------------------------
+
+void MapEditorUIManager::HandleViewModeEvent(ButtonStatus status) {
+  if (status == ButtonStatus::Down) ViewMode();
+}
+void MapEditorUIManager::HandleEditModeEvent(ButtonStatus status) {
+  if (status == ButtonStatus::Down) EditMode();
+}
+void MapEditorUIManager::HandleDeleteModeEvent(ButtonStatus status) {
+  if (status == ButtonStatus::Down) DeleteMode();
+}
+void MapEditorUIManager::HandleMoveModeEvent(ButtonStatus status) {
+  if (status == ButtonStatus::Down) MoveMode();
+}
+void MapEditorUIManager::HandleRotateModeEvent(ButtonStatus status) {
+  if (status == ButtonStatus::Down) RotateMode();
+}
+void MapEditorUIManager::HandleFocusOnObjectEvent(ButtonStatus) {}
+
+void MapEditorUIManager::HandleObjectSelection(const std::string& objectName) {
+  const QuillMapEditor* editor = Editor();
+  if (!editor) return;
+  if (editor->placementMethod == QuillMapEditor::PlacementMethod::Advanced) {
+    if (Advanced* advanced = AdvancedController()) {
+      advanced->SetState(Advanced::State::moving);
+      advanced->CreateObject(objectName);
+    }
+  } else if (Simple* simple = SimpleController()) {
+    simple->SetState(Simple::State::placing);
+    simple->CreateObject(objectName);
+  }
+}
+
+// --- modes -------------------------------------------------------------------------------------------------
+
+void MapEditorUIManager::ViewMode() {
+  const QuillMapEditor* editor = Editor();
+  if (!editor) return;
+  if (editor->placementMethod == QuillMapEditor::PlacementMethod::Advanced) {
+    if (Advanced* advanced = AdvancedController()) advanced->SetState(Advanced::State::viewing);
+  } else if (Simple* simple = SimpleController()) {
+    simple->SetState(Simple::State::viewing);
+  }
+}
+
+void MapEditorUIManager::EditMode() {
+  if (Simple* simple = SimpleController()) simple->SetState(Simple::State::editing);
+}
+
+void MapEditorUIManager::DeleteMode() {
+  const QuillMapEditor* editor = Editor();
+  if (!editor) return;
+  if (editor->placementMethod == QuillMapEditor::PlacementMethod::Advanced) {
+    if (Advanced* advanced = AdvancedController()) advanced->SetState(Advanced::State::deleting);
+  } else if (Simple* simple = SimpleController()) {
+    simple->SetState(Simple::State::deleting);
+  }
+}
+
+void MapEditorUIManager::MoveMode() {
+  if (Advanced* advanced = AdvancedController()) advanced->SetState(Advanced::State::moving);
+}
+
+void MapEditorUIManager::RotateMode() {
+  if (Advanced* advanced = AdvancedController()) advanced->SetState(Advanced::State::rotating);
+}
+
+void MapEditorUIManager::SwitchToSimpleMode() {
+  if (QuillMapEditor* editor = Editor()) editor->SetPlacementMethod(QuillMapEditor::PlacementMethod::Simple);
+}
+
+void MapEditorUIManager::SwitchToAdvancedMode() {
+  if (QuillMapEditor* editor = Editor())
+    editor->SetPlacementMethod(QuillMapEditor::PlacementMethod::Advanced);
+}
+
+// --- dialogs -----------------------------------------------------------------------------------------------
+
+void MapEditorUIManager::PrefabGroupsPanel() {
+  ViewMode();
+  DisableAllPanels();
+  Show(prefabGroupsPanel, true);
+}
+
+void MapEditorUIManager::CancelPrefabGroup() {
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::ConfirmPrefabGroup() {
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::NewMapPanel() {
+  ViewMode();
+  DisableAllPanels();
+  if (const QuillMapEditor* editor = Editor()) {
+    for (engine::Slider* slider : {widthSlider.Get(), heightSlider.Get()}) {
+      if (!slider) continue;
+      slider->SetMinValue(static_cast<float>(editor->mapMinSize));
+      slider->SetMaxValue(static_cast<float>(editor->mapMaxSize));
+    }
+  }
+  Show(newMapPanel, true);
+}
+
+void MapEditorUIManager::CancelNewMap() {
+  Show(newMapPanel, false);
+  Show(settingsPanel, true);
+}
+
+void MapEditorUIManager::SaveMapPanel() {
+  if (engine::TextInput* name = mapNameInput.Get(); name && !currentMapAttributes.mapName.empty()) {
+    // A loaded map is known by its file name; offering "Hill.xml" back would save "Hill.xml.xml".
+    std::string shown = currentMapAttributes.mapName;
+    const QuillMapEditor* editor = Editor();
+    const std::string extension = editor ? editor->mapFileExtension : std::string(".xml");
+    if (shown.size() > extension.size() && shown.ends_with(extension))
+      shown.resize(shown.size() - extension.size());
+    name->SetText(shown);
+  }
+  if (engine::Text* label = invalidMapLabel.Get()) label->Owner().SetActive(false);
+  if (engine::Button* save = saveMapButton.Get()) save->interactable = true;
+  ViewMode();
+  DisableAllPanels();
+  Show(saveMapPanel, true);
+}
+
+void MapEditorUIManager::LoadMapPanel() {
+  ViewMode();
+  DisableAllPanels();
+  Show(loadMapPanel, true);
+}
+
+void MapEditorUIManager::CancelSaveMap() {
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::SetMapPreviewImage() {
+  DisableAllPanels();
+  Show(mapPreviewImagePanel, true);
+  const QuillMapEditor* editor = Editor();
+  const MapEditorSettings& settings = editor ? *editor : MapEditorSettings::Of(GetWorld());
+  const engine::UiSystem& ui = GetWorld().GetSystem<engine::UiSystem>();
+  const int screenW = static_cast<int>(ui.ScreenSize().x), screenH = static_cast<int>(ui.ScreenSize().y);
+  const float tall = Margin(screenH, settings.mapPreviewImageHeight);
+  const float wide = Margin(screenW, settings.mapPreviewImageWidth);
+  for (engine::RectTransform* border : {topBorder.Get(), bottomBorder.Get()})
+    if (border) border->sizeDelta = {9000, tall};
+  for (engine::RectTransform* border : {leftBorder.Get(), rightBorder.Get()})
+    if (border) border->sizeDelta = {wide, 9000};
+  isTakingMapPreview = true;
+}
+
+void MapEditorUIManager::AssignMapPreviewImage(std::shared_ptr<engine::Image> picture) {
+  // The capture is the only picture the screen is ever handed, so the save dialog shows it; the map file
+  // keeps no picture.
+  if (engine::UiImage* image = savePreviewImage.Get(); image && picture && !picture->Empty())
+    image->sprite = engine::Sprite::FromImage(std::move(picture));
+  SaveMapPanel();
+  isTakingMapPreview = false;
+}
+
+void MapEditorUIManager::LoadMap() {
+  if (selectedMapName.empty()) return;
+  QuillMapEditor* editor = Editor();
+  MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
+  if (!manager) return;
+  manager->ClearMap();
+  const std::string name = selectedMapName;
+  engine::Handle<MapEditorUIManager> self(this);
+  loadingUnsavedMap = false;
+  // A small map loads within the call and reports back at once: the attributes must be in place by then.
+  if (const std::shared_ptr<Map> known = manager->GetMap(name))
+    currentMapAttributes = known->GetMapAttributes();
+  manager->LoadMap(name, true, [self](bool success, const std::string& message) {
+    if (MapEditorUIManager* screen = self.Get()) screen->OnMapLoaded(success, message);
+  });
+  if (const std::shared_ptr<Map> map = manager->GetMap(name)) currentMapAttributes = map->GetMapAttributes();
+  selectedMapName.clear();
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::OpenMap(std::shared_ptr<Map> map, const std::string& mapName) {
+  QuillMapEditor* editor = Editor();
+  MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
+  if (!manager || !map) return;
+  ViewMode();
+  manager->ClearMap();
+  currentMapAttributes = map->GetMapAttributes();
+  currentMapAttributes.mapName = mapName;
+  loadingUnsavedMap = true;
+  engine::Handle<MapEditorUIManager> self(this);
+  manager->StartRoutine(manager->LoadMapObjects(map, true, [self](bool success, const std::string& message) {
+    if (MapEditorUIManager* screen = self.Get()) screen->OnMapLoaded(success, message);
+  }));
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::OnMapLoaded(bool, const std::string&) {
+  OnMapChanged.Raise(!loadingUnsavedMap);
+  loadingUnsavedMap = false;
+}
+
+void MapEditorUIManager::CancelLoadMap() {
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::SelectMap(const std::string& mapName) {
+  const QuillMapEditor* editor = Editor();
+  const MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
+  const std::shared_ptr<Map> map = manager ? manager->GetMap(mapName) : nullptr;
+  if (engine::Text* label = loadMapName.Get(); label && map) label->SetText(map->GetMapAttributes().mapName);
+}
+
+void MapEditorUIManager::ConfirmLoadMap(const std::string& mapName) {
+  selectedMapName = mapName;
+  LoadMap();
+}
+
+void MapEditorUIManager::Settings() {
+  DisableAllPanels();
+  Show(settingsPanel, true);
+}
+
+void MapEditorUIManager::MainMenu() {
+  DisableAllPanels();
+}
+
+void MapEditorUIManager::CancelSettings() {
+  DisableAllPanels();
+  EnableDefaultPanels();
+}
+
+void MapEditorUIManager::ToggleSettingsPanel(ButtonStatus status) {
+  engine::log::Info("ToggleSettingsPanel" + std::string(ButtonStatusName(status)));
+  isTakingMapPreview = false;
+  if (status != ButtonStatus::Down) return;
+  if (IsShown(settingsPanel)) {
+    DisableAllPanels();
+    EnableDefaultPanels();
+  } else {
+    ViewMode();
+    DisableAllPanels();
+    Show(settingsPanel, true);
+  }
+}
+
+void MapEditorUIManager::ShowControls() {
+  engine::log::Info("ShowControls");
+  Show(controlsPanel, true);
+}
+
+void MapEditorUIManager::HideControls() {
+  engine::log::Info("HideControls");
+  Show(controlsPanel, false);
+}
+
+}  // namespace Tesk

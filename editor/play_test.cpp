@@ -1,0 +1,159 @@
+#include "editor/play_test.h"
+
+#include "editor/editor_scene_names.h"
+#include "editor/map_editor_ui_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/platform/files.h"
+#include "engine/platform/paths.h"
+#include "map/map_file_format.h"
+#include "map/map_file_name.h"
+#include "map/quill_map_editor.h"
+
+namespace Tesk {
+
+namespace {
+
+constexpr const char* kUntitled = "Untitled";
+
+MapManager* SceneMapManager(engine::World& world) {
+  QuillMapEditor* editor = QuillMapEditor::Instance(world);
+  return editor ? editor->mapManager.Get() : nullptr;
+}
+
+// The stem the copy is named after: the map's own name without its extension, or "Untitled" for a map
+// that has no usable name yet.
+std::string CopyStem(const std::string& mapName, const std::string& extension) {
+  std::string name = mapName;
+  if (name.size() > extension.size() && name.ends_with(extension))
+    name.resize(name.size() - extension.size());
+  std::string reason;
+  return MapFileStem(name, reason).value_or(kUntitled);
+}
+
+MapAttributes EditedMap(engine::World& world) {
+  if (MapEditorUIManager* screen = MapEditorUIManager::Instance(world)) return screen->CurrentMapAttributes();
+  return {};
+}
+
+bool WriteCopy(MapManager& manager, const std::string& stem, engine::Vec2 size, std::string& fileName) {
+  std::vector<PlacedObjectRecord> objects;
+  const engine::Transform& root = manager.GetMapRoot().transform();
+  objects.reserve(root.Children().size());
+  for (const engine::WorldObject* child : root.Children())
+    objects.push_back({child->Name(), child->transform().Position(), child->transform().EulerAngles()});
+  if (engine::FileResult made = engine::CreateDirectories(PlayTestFolder()); !made) {
+    engine::log::Error("No play-test: {}", made.error);
+    return false;
+  }
+  fileName = stem + manager.MapFileExtension();
+  if (engine::FileResult written =
+          engine::WriteFileAtomic(PlayTestFolder() / fileName, WriteMapXml(stem, size, objects));
+      !written) {
+    engine::log::Error("No play-test: {}", written.error);
+    return false;
+  }
+  return true;
+}
+
+// Reopens the copy once every behaviour of the new editor scene has started, so nothing the screen
+// does at its start undoes it, then goes.
+class PlayTestReturn : public engine::Behaviour {
+ protected:
+  void OnUpdate() override {
+    Reopen();
+    GetWorld().Destroy(Owner());
+  }
+
+ private:
+  void Reopen() {
+    engine::World& world = GetWorld();
+    PlayTestState& state = PlayTestOf(world);
+    const PlayTestState was = state;
+    state = {};
+    MapManager* manager = SceneMapManager(world);
+    if (!manager) return;
+    std::shared_ptr<Map> copy = ReadPlayTestMap(*manager, was.fileName);
+    if (!copy) return;
+    if (MapEditorUIManager* screen = MapEditorUIManager::Instance(world)) {
+      screen->OpenMap(std::move(copy), was.editedMap.mapName);
+      return;
+    }
+    manager->StartRoutine(manager->LoadMapObjects(std::move(copy), true, {}));
+  }
+};
+
+}  // namespace
+
+std::filesystem::path PlayTestFolder() {
+  return engine::DataFolder() / "PlayTest";
+}
+
+PlayTestState& PlayTestOf(engine::World& world) {
+  return world.Slot<PlayTestState>();
+}
+
+bool StartPlayTest(engine::World& world) {
+  PlayTestState& state = PlayTestOf(world);
+  if (state.stage != PlayTestState::Stage::none) return false;
+  MapManager* manager = SceneMapManager(world);
+  if (!manager) {
+    engine::log::Error("No play-test: the scene has no map manager");
+    return false;
+  }
+  const MapAttributes edited = EditedMap(world);
+  std::string fileName;
+  if (!WriteCopy(*manager, CopyStem(edited.mapName, manager->MapFileExtension()), edited.mapSize, fileName))
+    return false;
+  state = {PlayTestState::Stage::playing, fileName, edited};
+  engine::log::Info("Play-testing {} from {}", edited.mapName, (PlayTestFolder() / fileName).string());
+  world.LoadScene(kPlayScene2DScene);
+  return true;
+}
+
+void EndPlayTest(engine::World& world) {
+  PlayTestState& state = PlayTestOf(world);
+  if (state.stage != PlayTestState::Stage::playing) return;
+  state.stage = PlayTestState::Stage::returning;
+  world.LoadScene(kMapEditor2DScene);
+}
+
+void AttachPlayTestToEditor(engine::World& world) {
+  world.CreateObject("PlayTestKey").AddComponent<PlayTestKey>();
+  PlayTestState& state = PlayTestOf(world);
+  if (state.stage == PlayTestState::Stage::returning) {
+    world.CreateObject("PlayTestReturn").AddComponent<PlayTestReturn>();
+  } else {
+    // Any other way into the editor ends a play-test that was left another way.
+    state = {};
+  }
+}
+
+std::shared_ptr<Map> ReadPlayTestMap(MapManager& reader, const std::string& fileName) {
+  const std::filesystem::path file = PlayTestFolder() / fileName;
+  std::string error;
+  std::optional<std::string> text =
+      engine::ReadFile(file, MapEditorSettings::Of(reader.GetWorld()).mapFileMaxBytes, error);
+  if (!text) {
+    engine::log::Error("The play-test copy {} cannot be read: {}", file.string(), error);
+    return nullptr;
+  }
+  std::shared_ptr<Map> read;
+  reader.LoadMapAttributes(
+      std::make_shared<Map>(std::move(*text)), fileName,
+      [&read](std::shared_ptr<Map> m) { read = std::move(m); },
+      [](const std::string& message) { engine::log::Error(message); });
+  return read;
+}
+
+void PlayTestMapManager2D::LoadMaps() {
+  maps.emplace();
+  if (_copy) maps->Add(_copy);
+}
+
+void PlayTestKey::OnUpdate() {
+  if (GetWorld().GetSystem<engine::InputSystem>().GetKeyDown(engine::KeyCode::F5)) StartPlayTest(GetWorld());
+}
+
+}  // namespace Tesk
