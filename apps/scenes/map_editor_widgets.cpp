@@ -51,14 +51,16 @@ SizeRow SizeSliderRow(World& world, WorldObject& parent, const std::string& name
                       Vec2 position) {
   RectTransform& row = ui::Place(world, parent, name, {0.5f, 1}, {520, 48}, position);
   Caption(world, row.Owner(), "Caption", caption, {0, 0.5f}, {110, 48}, {55, 0}, ui::kInk);
-  RectTransform& track = ui::Place(world, row.Owner(), "Slider", {0, 0.5f}, {280, 26}, {120 + 140, 0});
+  // Elements are placed by the corner at their anchor: the track starts after the caption and the value
+  // field ends at the row's right edge, so the two never overlap.
+  RectTransform& track = ui::Place(world, row.Owner(), "Slider", {0, 0.5f}, {280, 26}, {120, 0});
   auto& slider = track.Owner().AddComponent<Slider>();
   slider.trackColor = {0.24f, 0.27f, 0.42f, 1};
   slider.fillColor = ui::kCalm;
   slider.SetWholeNumbers(true);
   SizeRow out;
   out.slider = &slider;
-  out.field = &TextField(world, row.Owner(), "Value", "", {1, 0.5f}, {100, 40}, {-50, 0});
+  out.field = &TextField(world, row.Owner(), "Value", "", {1, 0.5f}, {100, 40}, {0, 0});
   out.field->contentType = TextContentType::IntegerNumber;
   out.field->characterLimit = 6;
   return out;
