@@ -90,9 +90,12 @@ void PlacementObstruction2D::HideCube() {
 }
 
 void PlacementObstruction2D::OnUpdate() {
+  // The box stays centred and unturned on the object; set only when something moved it, since every
+  // set reports a move to the world, and thousands of placed objects run this on every frame.
   if (engine::WorldObject* cube = canBuildCube.Get()) {
-    cube->transform().SetLocalPosition({0, 0, 0});
-    cube->transform().SetLocalRotation(engine::Quat(1, 0, 0, 0));
+    engine::Transform& box = cube->transform();
+    if (box.LocalPosition() != engine::Vec3(0, 0, 0)) box.SetLocalPosition({0, 0, 0});
+    if (box.LocalRotation() != engine::Quat(1, 0, 0, 0)) box.SetLocalRotation(engine::Quat(1, 0, 0, 0));
   }
   const engine::Vec3 position = transform().Position();
   if (glm::distance(position, lastPosition) > kMoveThreshold) {

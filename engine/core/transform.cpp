@@ -13,11 +13,7 @@ namespace {
 // on its own walked the chain again at every level, which made a deep chain (a light beam's segments,
 // each the child of the one before) quadratic. The arithmetic is that of Position(), Rotation() and
 // LossyScale(), in the same order, so the results are the same to the bit.
-struct WorldPose {
-  Vec3 position;
-  Quat rotation;
-  Vec3 scale;
-};
+using WorldPose = Transform::WorldPose;
 
 WorldPose PoseOf(const Transform& t) {
   const WorldObject* parent = t.Parent();
@@ -56,6 +52,10 @@ Quat Transform::Rotation() const {
 
 Vec3 Transform::LossyScale() const {
   return _parent ? _parent->transform().LossyScale() * _localScale : _localScale;
+}
+
+Transform::WorldPose Transform::Pose() const {
+  return PoseOf(*this);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {

@@ -42,6 +42,15 @@ class Transform {
   /// which writes back the poses it computed itself.
   void SetPoseFromPhysics(Vec3 position, Quat rotation);
 
+  /// The world position, rotation and lossy scale at once, from one walk up the parent chain; the same
+  /// to the bit as Position(), Rotation() and LossyScale() (for code that needs all three every frame).
+  struct WorldPose {
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+  };
+  WorldPose Pose() const;
+
   /// Maps a point from this object's local space into world space, and back.
   Vec3 TransformPoint(Vec3 local) const;
   Vec3 InverseTransformPoint(Vec3 world) const;

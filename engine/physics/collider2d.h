@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 #include "engine/physics/bounds2d.h"
+#include "engine/physics/sensed_overlaps.h"
 
 class b2Fixture;
 class b2Shape;
@@ -81,6 +82,7 @@ class Collider2D : public Component {
   int _layer = 0;
   ShapeFrame _builtPose;
   bool _reportedLeftOut = false;  // warned that its shape takes no part; cleared when a shape is built
+  SensedOverlaps _sensed;         // the overlap pass's memory of this collider (kinematic bodies only)
 };
 
 }  // namespace engine

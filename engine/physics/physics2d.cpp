@@ -87,6 +87,7 @@ void Physics2D::IgnoreLayerCollision(int a, int b, bool ignore) {
   };
   set(a, b);
   set(b, a);
+  ++_impl->overlapPass;  // what the kinematic triggers remember was found under the old matrix
   for (Collider2D* c : _impl->colliders)
     if (c->_fixture && (c->_layer == a || c->_layer == b)) c->_fixture->Refilter();
 }
@@ -174,6 +175,7 @@ void Physics2D::BodyEnabled(Rigidbody2D& b) {
     return;
   }
   b._b2 = _impl->world.CreateBody(&def);
+  _impl->sensorsStale = true;
   ++_impl->bodyObjects[&b.Owner()];
   b._physics = this;
   b._writtenAngle = def.angle;
@@ -198,6 +200,7 @@ void Physics2D::BodyDisabled(Rigidbody2D& b) {
     if (auto* hinge = reinterpret_cast<HingeJoint2D*>(edge->joint->GetUserData().pointer))
       hinge->_joint = nullptr;
   _impl->world.DestroyBody(b._b2);
+  _impl->sensorsStale = true;
   b._b2 = nullptr;
   if (auto it = _impl->bodyObjects.find(&b.Owner()); --it->second == 0) _impl->bodyObjects.erase(it);
   _world.RemoveTransformWatcher(b.Owner());
@@ -208,12 +211,18 @@ void Physics2D::BodyDisabled(Rigidbody2D& b) {
 void Physics2D::BodyChanged(Rigidbody2D& b) {
   if (!b._b2) return;
   b2Body& body = *b._b2;
+  const bool shapesChange = body.GetType() != ToB2(b._bodyType) || body.IsEnabled() != b._simulated;
+  if (shapesChange) {
+    _impl->NoteBodyRegions(body);
+    _impl->sensorsStale = true;
+  }
   if (body.GetType() != ToB2(b._bodyType)) body.SetType(ToB2(b._bodyType));
   body.SetGravityScale(b._gravityScale);
   body.SetFixedRotation(b._freezeRotation);
   body.SetLinearDamping(b._linearDamping);
   body.SetAngularDamping(b._angularDamping);
   if (body.IsEnabled() != b._simulated) body.SetEnabled(b._simulated);
+  if (shapesChange) _impl->NoteBodyRegions(body);
   ApplyMass(body, b._mass);
 }
 
@@ -254,7 +263,9 @@ void Physics2D::Teleport(Rigidbody2D& b) {
         b.Owner().Name());
     return;
   }
+  _impl->NoteBodyRegions(*b._b2);
   b._b2->SetTransform(ToB2(Vec2(t.Position())), angle);
+  _impl->NoteBodyRegions(*b._b2);
   b._b2->SetAwake(true);
   b._writtenAngle = angle;
 }
@@ -332,6 +343,8 @@ void Physics2D::AddFixture(Collider2D& c) {
   def.filter = LayerFilter(c._layer);
   def.userData.pointer = reinterpret_cast<uintptr_t>(&c);
   c._fixture = b2->CreateFixture(&def);
+  _impl->sensorsStale = true;
+  _impl->NoteFixtureRegion(*c._fixture);
   if (b2->GetType() == b2_staticBody && SkipPairSearch(_impl->world, *c._fixture))
     _impl->staticFixturesUnpaired = true;
   else
@@ -363,9 +376,13 @@ void Physics2D::RemoveFixture(Collider2D& c) {
     _impl->contacts.KeepUntilDelivered(c);
     if (_impl->fixturesSinceFlush > kMoveBufferFlushThreshold && !_impl->world.IsLocked())
       _impl->StepWorld(0.0f, 0, 0);
+    _impl->NoteFixtureRegion(*c._fixture);
     c._fixture->GetBody()->DestroyFixture(c._fixture);
+    _impl->sensorsStale = true;
     c._fixture = nullptr;
   }
+  c._sensed.others.clear();
+  c._sensed.pass = 0;
   c._body = nullptr;
   if (body) {
     std::erase(body->_colliders, &c);
@@ -402,7 +419,10 @@ void Physics2D::SyncTransforms() {
         QueueBuild(*c);
       } else if (c->_layer != o->Layer()) {
         c->_layer = o->Layer();
-        if (c->_fixture) c->_fixture->SetFilterData(LayerFilter(c->_layer));
+        if (c->_fixture) {
+          c->_fixture->SetFilterData(LayerFilter(c->_layer));
+          _impl->NoteFixtureRegion(*c->_fixture);
+        }
       }
     }
   }
@@ -419,7 +439,9 @@ void Physics2D::ApplyMoveTargets(float dt) {
     const b2Vec2 target = b->_hasMoveTarget ? ToB2(b->_moveTarget) : body.GetPosition();
     const float angle = b->_hasRotationTarget ? b->_rotationTarget * kDegToRad : body.GetAngle();
     if (body.GetType() != b2_kinematicBody) {
+      _impl->NoteBodyRegions(body);
       body.SetTransform(target, angle);
+      _impl->NoteBodyRegions(body);
       body.SetAwake(true);
       b->_hasMoveTarget = b->_hasRotationTarget = false;
       continue;
@@ -463,37 +485,6 @@ void Physics2D::WriteBackPoses() {
       rotation = glm::angleAxis(angle - b->_writtenAngle, Vec3(0, 0, 1)) * rotation;
     b->_writtenAngle = angle;
     t.SetPoseFromPhysics(Vec3(p.x, p.y, t.Position().z), rotation);
-  }
-}
-
-void Physics2D::OverlapNonDynamicTriggers() {
-  // Box2D only pairs fixtures when one body is dynamic. Triggers on kinematic bodies must still sense
-  // static and kinematic colliders (editor footprints), so look those pairs up here.
-  ContactTracker& tracker = _impl->contacts;
-  tracker.ClearOverlapMarks();
-  struct Query : b2QueryCallback {
-    Impl* impl;
-    b2Fixture* fixture;
-    bool ReportFixture(b2Fixture* other) override {
-      b2Body* ob = other->GetBody();
-      b2Body* fb = fixture->GetBody();
-      if (ob == fb || ob->GetType() == b2_dynamicBody) return true;
-      if (!fixture->IsSensor() && !other->IsSensor()) return true;
-      // A pair of two kinematic bodies is found from both sides; take it once.
-      if (ob->GetType() == b2_kinematicBody && ob < fb) return true;
-      if (!impl->LayersCollide(LayerOf(fixture), LayerOf(other))) return true;
-      if (b2TestOverlap(fixture->GetShape(), 0, other->GetShape(), 0, fb->GetTransform(), ob->GetTransform()))
-        impl->contacts.MarkOverlap(ColliderOf(fixture), ColliderOf(other));
-      return true;
-    }
-  } query;
-  query.impl = _impl.get();
-  for (b2Body* body = _impl->world.GetBodyList(); body; body = body->GetNext()) {
-    if (body->GetType() != b2_kinematicBody || !body->IsEnabled()) continue;
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      query.fixture = f;
-      _impl->world.QueryAABB(&query, f->GetAABB(0));
-    }
   }
 }
 

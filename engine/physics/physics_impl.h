@@ -90,6 +90,28 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
   // fixtures around the origin.
   std::vector<Vec2> castUnits;
   std::vector<b2Fixture*> castCandidates;
+
+  // The overlap pass for kinematic triggers (trigger_overlap_pass.cpp) remembers what each fixture found
+  // and asks again only where something happened: the boxes where non-dynamic fixtures appeared,
+  // vanished, moved or changed layer since the last pass are collected here. A remembered finding counts
+  // only if stamped by the pass just before (overlapPass); raising the count forgets them all.
+  std::vector<b2AABB> changedRegions;
+  uint64_t overlapPass = 1;
+  // The fixtures on enabled kinematic bodies, in the order of Box2D's body and fixture lists, with their
+  // colliders: walking this array lets the loads of many fixtures overlap, where walking Box2D's linked
+  // lists waits for each body in turn. Made again after any body or fixture came, went or changed type
+  // or enabled state (sensorsStale).
+  struct SensingFixture {
+    b2Fixture* fixture;
+    b2Body* body;
+    Collider2D* collider;
+  };
+  std::vector<SensingFixture> sensingFixtures;
+  bool sensorsStale = true;
+  /// Records the fixture's box as changed, when the overlap pass could have seen it there.
+  void NoteFixtureRegion(const b2Fixture& f);
+  /// The same for every fixture of the body.
+  void NoteBodyRegions(const b2Body& b);
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 void BoxRenderer::Render(RenderContext& context) const {
-  const detail::WorldRect rect = detail::RectOnTransform(transform(), {1, 1});
+  const detail::WorldRect rect = detail::RectOnPose(context.PoseOf(transform()), {1, 1});
   if (!context.Visible(rect.min, rect.max)) return;
   static const Material kDefault;
   const Material& m = _material ? *_material : kDefault;

@@ -6,16 +6,16 @@
 namespace engine::detail {
 
 /// Corners (top-left, top-right, bottom-right, bottom-left) of a `size` rectangle centred on the
-/// transform, scaled and rotated by it; also the world-space bounds for culling.
+/// pose, scaled and rotated by it; also the world-space bounds for culling.
 struct WorldRect {
   Vec2 corners[4];
   Vec2 min, max;
 };
 
-inline WorldRect RectOnTransform(const Transform& transform, Vec2 size) {
-  const Vec3 p = transform.Position();
-  const Quat q = transform.Rotation();
-  const Vec3 s = transform.LossyScale();
+inline WorldRect RectOnPose(const Transform::WorldPose& pose, Vec2 size) {
+  const Vec3 p = pose.position;
+  const Quat q = pose.rotation;
+  const Vec3 s = pose.scale;
   const float hx = size.x * s.x * 0.5f, hy = size.y * s.y * 0.5f;
   const Vec3 local[4] = {{-hx, hy, 0}, {hx, hy, 0}, {hx, -hy, 0}, {-hx, -hy, 0}};
   const bool unrotated = q.x == 0 && q.y == 0 && q.z == 0;

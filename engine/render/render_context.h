@@ -3,6 +3,7 @@
 // pixels and the backend. Only valid during that call.
 
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -36,6 +37,17 @@ class RenderContext {
   }
   int Submitted() const { return _submitted; }
 
+  /// The world pose of `transform`: the one the render system read for the renderer it is drawing now
+  /// when `transform` is that renderer's, else read from the transform.
+  Transform::WorldPose PoseOf(const Transform& transform) const {
+    return &transform == _drawing ? *_drawingPose : transform.Pose();
+  }
+  /// Set by the render system around each renderer's Render call (null: none is being drawn).
+  void SetDrawing(const Transform* transform, const Transform::WorldPose* pose) {
+    _drawing = transform;
+    _drawingPose = pose;
+  }
+
  private:
   RenderBackend& _backend;
   ResourceStore* _store;
@@ -44,6 +56,8 @@ class RenderContext {
   float _halfWidth, _halfHeight;
   Vec2 _viewMin, _viewMax;
   int _submitted = 0;
+  const Transform* _drawing = nullptr;
+  const Transform::WorldPose* _drawingPose = nullptr;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ void RenderSystem::Add(Renderer& renderer) {
   renderer._systemIndex = static_cast<int>(_renderers.size());
   renderer._enableSerial = ++_enableSerial;
   _renderers.push_back(&renderer);
+  _drawOrderStale = true;
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
@@ -36,6 +37,33 @@ void RenderSystem::Remove(Renderer& renderer) {
   last->_systemIndex = index;
   _renderers.pop_back();
   renderer._systemIndex = -1;
+  _drawOrderStale = true;
+}
+
+// The order is kept from frame to frame: with the keys read afresh it is most often still sorted, and
+// checking that is much cheaper than sorting thousands of renderers again. The keys are a total order
+// (the enable serial breaks every tie), so the result is that of a fresh sort whatever order it starts
+// from.
+void RenderSystem::RefreshDrawOrder() {
+  if (_drawOrderStale) {
+    _drawOrder.clear();
+    _drawOrder.reserve(_renderers.size());
+    for (Renderer* r : _renderers) _drawOrder.push_back({0, 0, {}, r->_enableSerial, r});
+    _drawOrderStale = false;
+  }
+  for (DrawEntry& e : _drawOrder) {
+    e.layer = e.renderer->sortingLayer;
+    e.order = e.renderer->sortingOrder;
+    e.pose = e.renderer->transform().Pose();
+  }
+  const auto drawnBefore = [](const DrawEntry& a, const DrawEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.pose.position.z != b.pose.position.z) return a.pose.position.z > b.pose.position.z;
+    return a.serial < b.serial;
+  };
+  if (!std::is_sorted(_drawOrder.begin(), _drawOrder.end(), drawnBefore))
+    std::sort(_drawOrder.begin(), _drawOrder.end(), drawnBefore);
 }
 
 void RenderSystem::AddCamera(Camera& camera) {
@@ -73,23 +101,13 @@ void RenderSystem::Draw() {
     const Vec3 c = camera->transform().Position();
     RenderContext context(*_backend, _world.Resources(), {c.x, c.y}, camera->PixelsPerUnit());
 
-    struct Entry {
-      int layer, order;
-      float z;
-      unsigned long long serial;
-      Renderer* renderer;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(_renderers.size());
-    for (Renderer* r : _renderers)
-      entries.push_back({r->sortingLayer, r->sortingOrder, r->transform().Position().z, r->_enableSerial, r});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-      if (a.layer != b.layer) return a.layer < b.layer;
-      if (a.order != b.order) return a.order < b.order;
-      if (a.z != b.z) return a.z > b.z;
-      return a.serial < b.serial;
-    });
-    for (const Entry& e : entries) e.renderer->Render(context);
+    RefreshDrawOrder();
+    // The pose read for the order is the one each renderer draws at: nothing moves while drawing.
+    for (const DrawEntry& e : _drawOrder) {
+      context.SetDrawing(&e.renderer->transform(), &e.pose);
+      e.renderer->Render(context);
+    }
+    context.SetDrawing(nullptr, nullptr);
     _lastDrawn = context.Submitted();
   }
   // An overlay may remove itself (or others) while drawing; walk a snapshot of the ids.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/image.h"
+#include "engine/core/transform.h"
 #include "engine/core/world_system.h"
 #include "engine/render/render_backend.h"
 
@@ -54,11 +55,21 @@ class RenderSystem : public WorldSystem {
   void AddCamera(Camera& camera);
   void RemoveCamera(Camera& camera);
   Camera* MainCamera() const;
+  /// Brings _drawOrder up to date: every registered renderer, in drawing order.
+  void RefreshDrawOrder();
 
   World& _world;
   std::unique_ptr<RenderBackend> _backend;
   std::vector<Renderer*> _renderers;
   std::vector<Camera*> _cameras;
+  struct DrawEntry {
+    int layer, order;
+    Transform::WorldPose pose;  // its z is the depth key
+    unsigned long long serial;
+    Renderer* renderer;
+  };
+  std::vector<DrawEntry> _drawOrder;  // last frame's drawing order, kept for the next
+  bool _drawOrderStale = true;        // a renderer came or went since it was made
   struct Overlay {
     OverlayId id;
     int order;

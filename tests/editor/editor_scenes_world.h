@@ -90,9 +90,9 @@ class EditorScenesWorld : public ::testing::Test {
     engine::WriteFileAtomic(MapDir() / fileName, text);
   }
   /// A shipped level with both characters' starts and exits.
+  /// A small playable level (both starts, both gates, a diamond) from the test fixtures.
   static std::string ShippedLevel() {
-    return maptest::ReadAll(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "StreamingAssets" /
-                            "Level03.xml");
+    return maptest::ReadAll(std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "levels" / "walk_to_gates.xml");
   }
 
   maptest::TempFolder data;

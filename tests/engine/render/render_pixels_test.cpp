@@ -70,6 +70,18 @@ TEST_F(RenderPixels, DrawOrderFollowsLayerThenOrderThenDepth) {
     world.RunFrame(0.02);
     ExpectColor(PixelAt(32, 24), c.onTop, ("case " + std::to_string(row++)).c_str());
   }
+  // On a full tie the renderer enabled last is on top, and a renderer that leaves is not drawn.
+  red.sortingLayer = blue.sortingLayer = 0;
+  red.sortingOrder = blue.sortingOrder = 0;
+  red.transform().SetPosition({0, 0, 0});
+  blue.transform().SetPosition({0, 0, 0});
+  red.SetEnabled(false);
+  red.SetEnabled(true);
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(32, 24), kRed, "red enabled again, after blue");
+  red.SetEnabled(false);
+  world.RunFrame(0.02);
+  ExpectColor(PixelAt(32, 24), kBlue, "red disabled");
 }
 
 TEST_F(RenderPixels, TranslucentBoxBlendsAndTiledTextureRepeats) {
