@@ -111,7 +111,7 @@ void BuildGroupsPanel(World& world, WorldObject& canvas, MapEditorUIManager& scr
       editor_ui::MakeDialog(world, canvas, "PrefabGroupsPanel", "Object groups", {460, 620});
   screen.prefabGroupsPanel = dialog.panel;
   WorldObject& card = *dialog.card;
-  RectTransform& content = ScrollArea(world, card, "Groups", 80, 96);
+  RectTransform& content = ScrollArea(world, card, "Groups", 80, 120);  // ends above the buttons
   auto& group = card.AddComponent<ToggleGroup>();
   dialog.panel->SetActive(false);
   auto& list = card.AddComponent<Tesk::PrefabGroupList>();
