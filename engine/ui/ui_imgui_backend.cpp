@@ -179,6 +179,7 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
   ImGuiIO& io = ImGui::GetIO();
   _wantsMouse = io.WantCaptureMouse;
+  _activeItem = ImGui::IsAnyItemActive();
   _wantsText = io.WantTextInput;
   if (previous && previous != _context) ImGui::SetCurrentContext(previous);
 }

@@ -35,6 +35,8 @@ class UiImGuiBackend {
   /// Lays out, routes the pointer and keys, and draws one frame of every canvas.
   void DrawFrame(UiSystem& ui);
   bool WantsMouse() const { return _wantsMouse; }
+  /// True while a control is being used (held down, dragged, typed into), as of the last drawn frame.
+  bool HasActiveItem() const { return _activeItem; }
   bool WantsText() const { return _wantsText; }
 
   /// The atlas font best suited to draw at `pixels` height.
@@ -68,6 +70,7 @@ class UiImGuiBackend {
     SDL_Texture* texture;  // nullptr when it could not be made: not tried again until the image changes
   };
   std::map<const Image*, CachedTexture> _textures;
+  bool _activeItem = false;
   bool _wantsMouse = false;
   bool _wantsText = false;
   bool _wheelUsed = false;

@@ -110,7 +110,10 @@ UiGraphic* UiSystem::RaycastAt(Vec2 p) const {
 }
 
 bool UiSystem::IsPointerOverUi() const {
-  if (_backend && _backend->WantsMouse()) return true;
+  // Only while a control holds the mouse (a slider being dragged) does ImGui's own opinion count: its
+  // hover state is last frame's and goes by every window it drew, panels that take no pointer included,
+  // so after a click on the interface the next click beside it was taken for the interface as well.
+  if (_backend && _backend->WantsMouse() && _backend->HasActiveItem()) return true;
   const InputSystem* input = _world.FindSystem<InputSystem>();
   Vec2 p = input ? input->MousePosition() : Vec2{-1, -1};
   for (const UiElement& e : CollectElements())

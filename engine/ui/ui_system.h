@@ -62,7 +62,7 @@ class UiSystem : public WorldSystem {
   bool WantsTextInput() const;
 
   /// True while the pointer is over an element that takes the pointer (a raycast-target image or text,
-  /// or a control, inside a panel that blocks input), or ImGui is using the mouse.
+  /// or a control, inside a panel that blocks input), or a control holds the mouse.
   bool IsPointerOverUi() const;
   /// The top-most element graphic that takes the pointer at `screenPoint` (pixels from the bottom left).
   UiGraphic* RaycastAt(Vec2 screenPoint) const;
