@@ -1,0 +1,70 @@
+// Every shipped level loads as the editor's check loads it, and its solution, replayed headless, still
+// finishes it with every diamond taken and the same final state on a second run. A level that a replay
+// no longer finishes is named with the frame where it went wrong.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/confluence-editor/check_command.h"
+#include "apps/scenes/headless_play.h"
+#include "engine/core/log.h"
+
+namespace {
+
+const std::filesystem::path kLevels =
+    std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "StreamingAssets";
+const std::filesystem::path kSolutions = std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "solutions";
+
+std::vector<std::string> ShippedLevels() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kLevels, error))
+    if (entry.path().extension() == ".xml") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string WhereItWentWrong(const confluence::HeadlessPlayResult& r) {
+  std::ostringstream out;
+  if (r.outcome == confluence::HeadlessOutcome::Failed)
+    out << "character " << r.deadCharacter << " died at frame " << r.deathFrame << " at (" << r.deathPlace.x
+        << ", " << r.deathPlace.y << ")";
+  else if (r.outcome == confluence::HeadlessOutcome::Timeout)
+    out << "time ran out after " << r.frames << " frames with Pyrok at (" << r.characters[0].x << ", "
+        << r.characters[0].y << ") and Vodrin at (" << r.characters[1].x << ", " << r.characters[1].y << ")";
+  return out.str();
+}
+
+class ShippedLevel : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedLevel, LoadsAndItsSolutionFinishesItWithEveryDiamond) {
+  const std::string level = GetParam();
+  engine::log::SetConsoleEnabled(false);
+  std::ostringstream checked;
+  EXPECT_EQ(confluence_editor::RunCheckCommand({(kLevels / (level + ".xml")).string()}, true, checked), 0)
+      << checked.str();
+
+  const std::filesystem::path solution = kSolutions / (level + ".txt");
+  ASSERT_TRUE(std::filesystem::exists(solution)) << level << " has no solution in " << kSolutions;
+  confluence::HeadlessPlayOptions options;
+  options.level = (kLevels / (level + ".xml")).string();
+  options.input = solution.string();
+  const confluence::HeadlessPlayResult first = confluence::RunHeadlessPlay(options);
+  ASSERT_TRUE(first.Ok()) << first.error;
+  ASSERT_EQ(first.outcome, confluence::HeadlessOutcome::Finished)
+      << level << ": the solution no longer finishes it: " << WhereItWentWrong(first);
+  EXPECT_EQ(first.diamonds[0] + first.diamonds[1], first.diamondsTotal) << level << " left diamonds";
+  const confluence::HeadlessPlayResult second = confluence::RunHeadlessPlay(options);
+  EXPECT_EQ(second.stateHash, first.stateHash) << level << " does not replay the same way twice";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(ShippedLevels()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedLevel);
+
+}  // namespace
