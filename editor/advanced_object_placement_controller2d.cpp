@@ -164,24 +164,13 @@ void AdvancedObjectPlacementController2D::CreateObject(const std::string& object
 }
 
 void AdvancedObjectPlacementController2D::Delete() {
-  const ProbeHit hit = ProbeUnderPointer(GetWorld(), static_cast<float>(maxRayLength));
-  engine::WorldObject* target = hit.PlacedObject();
-  if (!target) return;
-  if (EditHistory* history = EditHistory::Of(GetWorld())) history->RecordDeletion(*target);
-  GetWorld().Destroy(*target);
-  HideHighlightObject();
+  if (DeletePlacedObjectUnderPointer(GetWorld(), static_cast<float>(maxRayLength))) HideHighlightObject();
 }
 
 void AdvancedObjectPlacementController2D::ShowHighlightObject(engine::Color color) {
   if (!highlightObject) highlightObject = CreateHighlightObject();
-  const ProbeHit hit = ProbeUnderPointer(GetWorld(), static_cast<float>(maxRayLength));
-  if (!hit) return;
-  if (hit.isGrid) {
+  if (!CoverObjectUnderPointer(GetWorld(), static_cast<float>(maxRayLength), *highlightObject, color))
     HideHighlightObject();
-    return;
-  }
-  if (const auto* footprint = hit.object->GetComponent<Obstruction2D>())
-    HighlightObject::Cover(*highlightObject, *hit.object, footprint->GetDimensions(), color);
 }
 
 }  // namespace Tesk

@@ -1,9 +1,12 @@
 #include "editor/placed_object.h"
 
+#include "editor/edit_history.h"
 #include "editor/editor_layer_set.h"
 #include "editor/extension_methods.h"
+#include "editor/highlight_object.h"
 #include "editor/obstruction2d.h"
 #include "editor/placement_obstruction2d.h"
+#include "editor/pointer_probe.h"
 #include "engine/core/log.h"
 #include "map/map_manager.h"
 #include "map/prefab_group.h"
@@ -77,6 +80,24 @@ void PutOnObstructionLayer(engine::WorldObject& object) {
 
 void PutOnEditingLayer(engine::WorldObject& object) {
   object.SetLayer(EditorLayerSet::Of(object.GetWorld()).editing);
+}
+
+bool DeletePlacedObjectUnderPointer(engine::World& world, float maxRayLength) {
+  engine::WorldObject* target = ProbeUnderPointer(world, maxRayLength).PlacedObject();
+  if (!target) return false;
+  if (EditHistory* history = EditHistory::Of(world)) history->RecordDeletion(*target);
+  world.Destroy(*target);
+  return true;
+}
+
+bool CoverObjectUnderPointer(engine::World& world, float maxRayLength, engine::WorldObject& box,
+                             engine::Color color) {
+  const ProbeHit hit = ProbeUnderPointer(world, maxRayLength);
+  if (!hit) return true;
+  if (hit.isGrid) return false;
+  if (const auto* footprint = hit.object->GetComponent<Obstruction2D>())
+    HighlightObject::Cover(box, *hit.object, footprint->GetDimensions(), color);
+  return true;
 }
 
 }  // namespace Tesk

@@ -53,4 +53,13 @@ void DropEditorFootprint(engine::WorldObject& object);
 void PutOnObstructionLayer(engine::WorldObject& object);
 void PutOnEditingLayer(engine::WorldObject& object);
 
+/// Deletes the placed object under the pointer (recorded in the edit history when there is one); false
+/// when there is none.
+bool DeletePlacedObjectUnderPointer(engine::World& world, float maxRayLength);
+/// Lays the highlight `box` over the object under the pointer in `color`. False when the pointer is over
+/// the bare grid, where the box should be hidden; true otherwise (nothing under the pointer changes
+/// nothing).
+bool CoverObjectUnderPointer(engine::World& world, float maxRayLength, engine::WorldObject& box,
+                             engine::Color color);
+
 }  // namespace Tesk
