@@ -12,6 +12,7 @@
 #include "apps/scenes/playground_scene.h"
 #include "apps/scenes/run_loop.h"
 #include "apps/scenes/splash_scene.h"
+#include "apps/scenes/window_play_view.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_registry.h"
@@ -89,8 +90,9 @@ int main(int argc, char** argv) {
   app.add_option("--replay", options.replay, "Play a recorded or scripted input file instead of live input");
   CLI::Option* level =
       app.add_option("--level", options.level,
-                     "With --headless: play this level (a map file, or a map's name) from the --replay "
-                     "input until it ends, then exit");
+                     "Play this level (a map file, or a map's name) until it ends, then exit: with "
+                     "--headless unseen from the --replay input, else in a window from --replay or the "
+                     "keyboard");
   app.add_flag("--json", options.json, "With --level: print the result as one JSON object")->needs(level);
   app.add_option("--max-seconds", options.maxSeconds,
                  "With --level: seconds of play before giving up (default 300)")
@@ -107,16 +109,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options.level.empty()) {
-    if (!options.headless || options.frames >= 0 || !options.record.empty()) {
+    if (options.frames >= 0 || !options.record.empty() || !options.screenshot.empty()) {
       std::fprintf(stderr,
-                   "confluence: --level plays headless until the level ends: add --headless, leave out "
-                   "--frames and --record\n");
+                   "confluence: --level plays until the level ends: leave out --frames, --record and "
+                   "--screenshot\n");
       return 2;
     }
     RegisterComponents();
     engine::log::SetConsoleEnabled(false);
-    const confluence::HeadlessPlayResult played =
-        confluence::RunHeadlessPlay({options.level, options.replay, options.maxSeconds});
+    confluence::WindowPlayView window({.title = "Confluence",
+                                       .width = options.width,
+                                       .height = options.height,
+                                       .fullscreen = options.fullscreen});
+    confluence::HeadlessPlayOptions play{options.level, options.replay, options.maxSeconds};
+    if (!options.headless) play.view = &window;
+    const confluence::HeadlessPlayResult played = confluence::RunHeadlessPlay(play);
     return confluence::ReportHeadlessPlay(played, options.json, std::cout, std::cerr);
   }
 

@@ -96,7 +96,7 @@ void Fill(HeadlessPlayResult& r, HeadlessOutcome outcome, int frames, double fra
 }
 
 /// Plays the copied map `fileName` from the map directory of the data folder in force.
-void Play(const std::string& fileName, const engine::InputRecording& input, double maxSeconds,
+void Play(const std::string& fileName, const engine::InputRecording& input, double maxSeconds, PlayView* view,
           HeadlessPlayResult& r) {
   const double frameSeconds = FrameSecondsFor(input);
   engine::ResourceStore store(engine::ContentFolder() / "Resources");
@@ -106,9 +106,18 @@ void Play(const std::string& fileName, const engine::InputRecording& input, doub
     r.error = error;
     return;
   }
-  session.SetInput(input);
+  if (view && !view->Open(session.world(), error)) {
+    r.error = error;
+    return;
+  }
+  // Without input the watcher plays with the keyboard.
+  if (!view || !input.frames.empty()) session.SetInput(input);
   const int limit = FrameLimit(maxSeconds, frameSeconds);
-  while (!session.End() && session.FramesPlayed() < limit) session.Frame();
+  while (!session.End() && session.FramesPlayed() < limit) {
+    if (view && !view->BeforeFrame(session.world())) break;
+    session.Frame();
+  }
+  if (view) view->Close(session.world());
   if (const std::optional<LevelEnd>& end = session.End()) {
     const bool won = end->type == levelEndType::localPlayerWonGame;
     Fill(r, won ? HeadlessOutcome::Finished : HeadlessOutcome::Failed, end->frame + 1, frameSeconds,
@@ -165,7 +174,7 @@ HeadlessPlayResult RunHeadlessPlay(const HeadlessPlayOptions& options) {
   if (engine::FileResult written = engine::WriteFileAtomic(copy, *bytes); !written) {
     r.error = fmt::format("{}: cannot copy the map to play it: {}", file->string(), written.error);
   } else {
-    Play(copyName, input, options.maxSeconds, r);
+    Play(copyName, input, options.maxSeconds, options.view, r);
     if (!r.error.empty()) r.error = fmt::format("{}: {}", file->string(), r.error);
   }
   engine::SetDataFolderOverride({});

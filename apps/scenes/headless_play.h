@@ -11,7 +11,22 @@
 
 #include "engine/core/math.h"
 
+namespace engine {
+class World;
+}
+
 namespace confluence {
+
+/// Somewhere to watch a played level (a window); without one the level plays unseen.
+class PlayView {
+ public:
+  virtual ~PlayView() = default;
+  /// The level is playable in `world`; false when it cannot be shown (the run then ends unplayed).
+  virtual bool Open(engine::World& world, std::string& error) = 0;
+  /// Before each frame: false once the watcher has closed the view (the run ends there as timed out).
+  virtual bool BeforeFrame(engine::World& world) = 0;
+  virtual void Close(engine::World& world) = 0;
+};
 
 struct HeadlessPlayOptions {
   /// A map file path; else a map file of that name in the map directory of the data folder in force,
@@ -22,6 +37,8 @@ struct HeadlessPlayOptions {
   std::string input;
   /// Seconds of play after which the run ends as timed out.
   double maxSeconds = 300;
+  /// Where to show the run; nullptr plays unseen. The frames are the same either way.
+  PlayView* view = nullptr;
 };
 
 enum class HeadlessOutcome { Finished, Failed, Timeout };

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "apps/scenes/darkness_ring.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/input/input_system.h"
@@ -61,6 +62,8 @@ LevelPlaySession::LevelPlaySession(engine::ResourceStore& store, double frameSec
   camera.transform().SetPosition({0, 0, -10});
   camera.AddComponent<engine::Camera>().SetEnabled(false);
   _objects = BuildSessionObjects(world);
+  // Hidden until a dark level switches it on; unseen play does not draw it.
+  _objects.handler->darknessRingTrns = &BuildDarknessRing(world);
   world.CreateObject("SwitchCharacterKey").AddComponent<SwitchCharacterKey>();
   Meko_gameEvents& events = Meko_gameEvents::Of(world);
   events.OnLevelActualStarted.Subscribe(this, &LevelPlaySession::OnLevelStarted);

@@ -184,7 +184,7 @@ TEST_F(HeadlessPlayProgram, BadArgumentsAndUnreadableFilesExitWithTwoNamingThePr
       {{"--headless", "--level", kWalkLevel, "--replay", "typo.script"},
        "typo.script:2: unknown key 'RightArow'"},
       {{"--headless", "--level", "broken.xml"}, "broken.xml"},
-      {{"--level", kWalkLevel}, "add --headless"},
+      {{"--level", kWalkLevel, "--screenshot", "shot.png"}, "leave out --frames, --record and --screenshot"},
       {{"--headless", "--level", kWalkLevel, "--frames", "10"}, "leave out --frames"},
       {{"--headless", "--level", kWalkLevel, "--max-seconds", "0"}, "--max-seconds"},
       {{"--headless", "--json"}, "--json requires --level"},

@@ -91,6 +91,56 @@ TEST_F(CharacterFeel, RunReachesTopSpeedAtOnceAndStopsAtOnceWhateverDrivesIt) {
   }
 }
 
+// Coming down just past the edge of a ledge, the side box reaches over the corner before the feet
+// circle does. It must not come to rest there: hanging by that lip the feet touch nothing, so the
+// character can neither jump nor climb until the player presses away.
+TEST_F(CharacterFeel, NeverHangsOnTheCornerOfALedge) {
+  Floor(-8, 8, -1);
+  Wall(1, 0, 1);  // the ledge's left face is x = 0.5, its top y = 1.5
+  Wall(2, 0, 1);
+  constexpr float kFace = 0.5f, kTop = 1.5f, kFloorStanding = -0.5f + kFeetBelowOrigin;
+  RunFrames(1);
+  for (const bool pressRight : {false, true}) {
+    for (const float reach : {0.005f, 0.015f, 0.025f, 0.035f}) {  // how far the body's side is past the face
+      SCOPED_TRACE(testing::Message() << "reach " << reach << (pressRight ? ", pressing right" : ""));
+      engine::WorldObject& pyrok = Spawn("Characters/Pyrok", {kFace - 0.33f + reach, kTop + 0.05f, 0});
+      PlayerMovementController& c = Controller(pyrok);
+      if (pressRight) c.RightInputActive();
+      RunFrames(60);
+      const bool onTheLedge = std::abs(Y(pyrok) - (kTop + kFeetBelowOrigin)) < 0.05f;
+      const bool onTheFloor = std::abs(Y(pyrok) - kFloorStanding) < 0.05f;
+      EXPECT_TRUE(onTheLedge || onTheFloor) << "resting at " << X(pyrok) << ", " << Y(pyrok);
+      EXPECT_TRUE(c.isGrounded);
+      world.DestroyImmediate(pyrok);
+    }
+  }
+}
+
+// A box is pushed at a brisk walk and, pushed off a ledge, drops as heavily as the characters do: a
+// box floating down at a fraction of their weight sails over gaps it should fall into.
+TEST_F(CharacterFeel, PushesABoxBrisklyAndTheBoxDropsLikeTheCharacters) {
+  Floor(-6, 4, 3);  // a ledge four cells above the floor, its top y = 3.5
+  Floor(-6, 14, -1);
+  engine::WorldObject& pyrok = StandingPyrok(-4, 3.5f);
+  engine::WorldObject& box = Block("Movables/Box", -2.5f, 4.0f);
+  RunFrames(10);
+  Controller(pyrok).RightInputActive();
+  float boxAtOneSecond = 0;
+  double landedAt = -1, leftTheLedgeAt = -1;
+  for (int frame = 0; frame < 150 && landedAt < 0; ++frame) {
+    RunFrames(1);
+    const double t = (frame + 1) * kFrame;
+    if (frame + 1 == 50) boxAtOneSecond = X(box);
+    if (leftTheLedgeAt < 0 && Y(box) < 3.9f) leftTheLedgeAt = t;
+    if (leftTheLedgeAt > 0 && Y(box) < 0.01f) landedAt = t;
+  }
+  std::cout << "box pushed " << boxAtOneSecond + 2.5f << " cells in 1 s, dropped four cells in "
+            << landedAt - leftTheLedgeAt << " s\n";
+  EXPECT_GE(boxAtOneSecond + 2.5f, 3.0f);
+  EXPECT_GT(landedAt, 0);
+  EXPECT_LE(landedAt - leftTheLedgeAt, 0.4);
+}
+
 }  // namespace
 
 namespace {

@@ -43,8 +43,10 @@ TEST_F(MovableObjectTest, AnnouncesEveryFrameWhileMovingAndItsRestingPlaceOnce) 
   EXPECT_NEAR(link.moved.back().message.Position.x, box->transform().Position().x, 0.05f);  // it may creep on
 
   const size_t atRest = link.moved.size();
-  Body().SetVelocity({-3, 0});
-  RunFrames(3);
+  for (int i = 0; i < 3; ++i) {
+    Body().SetVelocity({-3, 0});
+    RunFrames(1);
+  }
   EXPECT_GT(link.moved.size(), atRest) << "moving again is announced again";
   EXPECT_FALSE(link.moved.back().reliable);
 }
@@ -60,12 +62,12 @@ TEST_F(MovableObjectTest, FollowsThePeerAndStaysSilentUntilTwoSecondsWithoutPeer
 
   // Its own moves are not announced until 2 s of frames have passed without a peer position.
   for (int i = 0; i < 90; ++i) {
-    Body().SetVelocity({1, 0});
+    Body().SetVelocity({3, 0});
     RunFrames(1);
   }
   EXPECT_TRUE(link.moved.empty());
   for (int i = 0; i < 20; ++i) {
-    Body().SetVelocity({1, 0});
+    Body().SetVelocity({3, 0});
     RunFrames(1);
   }
   EXPECT_FALSE(link.moved.empty());
