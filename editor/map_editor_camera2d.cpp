@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/grid2d.h"
+#include "editor/pointer_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_object.h"
@@ -65,7 +66,9 @@ void MapEditorCamera2D::OnLateUpdate() {
   const engine::InputSystem* input = GetWorld().FindSystem<engine::InputSystem>();
   if (camera && input) {
     const float wheel = input->GetAxis("Mouse ScrollWheel");
-    if (wheel != 0) SetSize(std::max(camera->orthographicSize - wheel * zoomSpeed, minZoomLevel));
+    // Over the interface the wheel belongs to it (a dialog's list scrolls), as clicks there do.
+    if (wheel != 0 && !IsPointerOverInterface(GetWorld()))
+      SetSize(std::max(camera->orthographicSize - wheel * zoomSpeed, minZoomLevel));
   }
   const engine::Vec3 p = transform().Position();
   const engine::Vec2 clamped = ClampIntoBounds({p.x, p.y});

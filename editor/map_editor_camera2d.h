@@ -1,9 +1,10 @@
 #pragma once
 // Drives the orthographic camera of the 2D map editor: dragging with the right or the middle mouse button
 // pans (the map follows the pointer), the wheel zooms by changing the orthographic size (never below
-// minZoomLevel, with no upper limit), the camera centre stays inside bounds taken from the grid size, and a
-// look-at glides the view onto a point in at most a second. A second camera (gizmoCamera) keeps the same
-// orthographic size. Sits on the editor camera's object, beside its Camera.
+// minZoomLevel, with no upper limit; not while the pointer is over the interface), the camera centre stays
+// inside bounds taken from the grid size, and a look-at glides the view onto a point in at most a second. A
+// second camera (gizmoCamera) keeps the same orthographic size. Sits on the editor camera's object, beside
+// its Camera.
 
 #include <limits>
 

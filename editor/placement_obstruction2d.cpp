@@ -1,12 +1,15 @@
 #include "editor/placement_obstruction2d.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "editor/editor_layer_set.h"
 #include "editor/extension_methods.h"
 #include "editor/grid2d.h"
 #include "editor/obstruction2d.h"
 #include "engine/core/layers.h"
 #include "engine/core/world.h"
+#include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/box_renderer.h"
 #include "map/map_editor_settings.h"
@@ -127,6 +130,35 @@ bool PlacementObstruction2D::IsInsideGrid() const {
   const Bounds b = grid->GetBounds();
   const engine::Vec3 margin(kSensorShrink, kSensorShrink, kSensorShrink);
   return ExtensionMethods::FitsInCube(*sensor, b.center + grid->transform().Position(), b.size + margin);
+}
+
+bool PlacementObstruction2D::CheckNow() {
+  lastPosition = transform().Position();
+  if (!IsInsideGrid()) {
+    CheckPosition();
+    return canBuild;
+  }
+  canBuild = allowClipping || !OverlapsAnotherNow();
+  SetColor(canBuild ? kValidColor : kInvalidColor);
+  return canBuild;
+}
+
+bool PlacementObstruction2D::OverlapsAnotherNow() const {
+  const engine::BoxCollider2D* sensor = boxCollider.Get();
+  if (!sensor) return false;
+  const engine::Transform& t = sensor->transform();
+  const engine::Vec3 scale = t.LossyScale();
+  const engine::Vec2 centre(t.TransformPoint(engine::Vec3(sensor->Offset(), 0)));
+  const engine::Vec2 size = sensor->Size() * engine::Vec2(std::abs(scale.x), std::abs(scale.y));
+  const EditorLayerSet layers = EditorLayerSet::Of(GetWorld());
+  const uint32_t mask = (1u << layers.obstruction) | (1u << layers.editing);
+  for (engine::Collider2D* other :
+       GetWorld().GetSystem<engine::Physics2D>().OverlapBox(centre, size, t.EulerAngles().z, mask, true)) {
+    const engine::WorldObject& object = other->Owner();
+    if (&object == &Owner() || object.IsDestroyPending() || !other->IsActiveAndEnabled()) continue;
+    if (IsRelevant(*other)) return true;
+  }
+  return false;
 }
 
 bool PlacementObstruction2D::IsRelevant(const engine::Collider2D& other) const {

@@ -61,6 +61,12 @@ class PlacementObstruction2D : public engine::Behaviour {
   /// True when the footprint sensor lies inside the grid (up to 0.1 beyond its edges). False without a
   /// grid or a sensor.
   bool IsInsideGrid() const;
+  /// Judges the object where it stands now and returns canBuild: inside the grid, and (unless it may
+  /// clip) its sensor overlapping no other footprint, asked of the physics at once. The overlap reports
+  /// arrive only with the next physics step, which may be frames after a move: a click in between must
+  /// not be judged by where the object was before. Also takes the position as the last one seen, so a
+  /// Deselect that follows keeps the object here.
+  bool CheckNow();
 
   void OnTriggerEnter(engine::Collider2D& other) override;
   void OnTriggerStay(engine::Collider2D& other) override;
@@ -72,6 +78,8 @@ class PlacementObstruction2D : public engine::Behaviour {
  private:
   void CheckPosition();
   bool IsRelevant(const engine::Collider2D& other) const;
+  /// The sensor overlaps a relevant footprint of another object, by a query of the physics now.
+  bool OverlapsAnotherNow() const;
   void MarkOverlapped();
   void SetColor(engine::Color color);
 };

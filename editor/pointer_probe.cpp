@@ -3,6 +3,7 @@
 #include "editor/editor_layer_set.h"
 #include "editor/grid2d.h"
 #include "editor/obstruction2d.h"
+#include "editor/placement_obstruction2d.h"
 #include "engine/input/input_system.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/physics2d.h"
@@ -48,6 +49,35 @@ engine::RaycastHit2D FirstLiveHit(engine::Physics2D& physics, engine::Vec2 origi
   return {};
 }
 
+// The placed object whose whole footprint holds the point though its sensor does not: the placement
+// checker shrinks every sensor by kSensorShrink so that neighbours that only touch do not overlap, which
+// leaves a strip along each edge (and between two neighbours) where a point lies in no sensor. To the
+// pointer a footprint is its whole cells. Of two neighbours sharing the edge, the one whose centre is
+// nearer wins, the first found on a tie.
+engine::WorldObject* FootprintAround(engine::Physics2D& physics, engine::Vec2 point, uint32_t mask,
+                                     const engine::BoxCollider2D* grid) {
+  constexpr float kReach = PlacementObstruction2D::kSensorShrink / 2;
+  // Rounding of the sensor's size and of the point must not open the strip again by a hair.
+  constexpr float kSlack = 1e-4f;
+  const engine::Vec2 margin(kReach + kSlack, kReach + kSlack);
+  engine::WorldObject* nearest = nullptr;
+  float nearestDistance = 0;
+  for (engine::Collider2D* c : physics.OverlapBox(point, margin * 2.0f, 0, mask, true)) {
+    engine::WorldObject& object = c->Owner();
+    if (c == grid || object.IsDestroyPending()) continue;
+    const auto* checker = object.GetComponent<PlacementObstruction2D>();
+    if (!checker || checker->boxCollider.Get() != c) continue;
+    const engine::Bounds2D sensor = c->Bounds();
+    if (!engine::Bounds2D{sensor.center, sensor.size + margin * 2.0f}.Contains(point)) continue;
+    const float distance = glm::distance(point, sensor.center);
+    if (!nearest || distance < nearestDistance) {
+      nearest = &object;
+      nearestDistance = distance;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 std::optional<engine::Vec2> PointerWorldPoint(engine::World& world) {
@@ -61,8 +91,11 @@ std::optional<engine::Vec2> PointerWorldPoint(engine::World& world) {
 ProbeHit ProbeUp(engine::World& world, engine::Vec2 origin, float length) {
   const engine::BoxCollider2D* grid = GridFootprint(world);
   const uint32_t mask = EditorLayerSet::Of(world).ObstructionMask();
-  const engine::RaycastHit2D hit =
-      FirstLiveHit(world.GetSystem<engine::Physics2D>(), origin, length, mask, grid);
+  engine::Physics2D& physics = world.GetSystem<engine::Physics2D>();
+  const engine::RaycastHit2D hit = FirstLiveHit(physics, origin, length, mask, grid);
+  if (!hit || hit.distance > 0)
+    if (engine::WorldObject* around = FootprintAround(physics, origin, mask, grid))
+      return {around, origin, false};
   if (grid) {
     const std::optional<float> gridDistance = DistanceIntoGrid(*grid, origin, length);
     if (gridDistance && (!hit || *gridDistance < hit.distance))

@@ -1,7 +1,8 @@
 #pragma once
 // The placement controllers' test for the object under the pointer: a 2D ray from a world point straight
 // up (+Y) against the footprint layer, whose first hit names the object; a collider that contains the start
-// point is hit first.
+// point is hit first. A placed object's footprint counts at its whole size there, though its placement
+// checker's sensor is shrunk: a point on the edge two neighbours share names one of them.
 //
 // The grid's footprint covers the whole map, so a point over a placed object lies inside both. The grid
 // therefore competes as if it lay on the footprint layer, whatever its layer, and loses every tie: a placed

@@ -66,8 +66,13 @@ void SimpleObjectPlacementController2D::MoveObject() {
 void SimpleObjectPlacementController2D::Place() {
   engine::WorldObject* carried = currentObject.Get();
   if (!carried) return;
+  // The click is heard before this frame's follow, so the copy may still stand where the pointer was a
+  // frame ago (or, fresh from the last placement, where it was made); and its checker's overlap reports
+  // come only with a physics step, which a 60 Hz frame of a 50 Hz physics sometimes lacks. Both are
+  // brought up to the pointer before the copy is judged.
+  MoveObject();
   PlacementObstruction2D* checker = currentPlacementObstruction2D.Get();
-  if (checker && !checker->canBuild) return;
+  if (checker && !checker->CheckNow()) return;
   PutOnObstructionLayer(*carried);
   if (checker) checker->Deselect();
   if (engine::WorldObject* root = FindMapRoot(GetWorld())) carried->transform().SetParent(root, true);

@@ -1,9 +1,10 @@
 #pragma once
 // The simple placement method in the 2D editor (see SimpleObjectPlacementController): the carried object
-// follows the pointer at defaultZPlane and snaps to the grid; a click places it where its placement
-// checker allows and carries a fresh copy; editing picks a placed object up (it is destroyed and a copy
-// carried in its place); deleting destroys the object under the pointer. The left and right keys turn the
-// carried object by its footprint's snap angle, or by 1 degree without rotation snap.
+// follows the pointer at defaultZPlane and snaps to the grid; a click places it in the cell under the
+// pointer when its placement checker, asked at the click, allows, and carries a fresh copy; editing picks a
+// placed object up (it is destroyed and a copy carried in its place); deleting destroys the object under the
+// pointer. The left and right keys turn the carried object by its footprint's snap angle, or by 1 degree
+// without rotation snap.
 //
 // Edits are recorded into the world's EditHistory when it has one.
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "tests/editor/editor_test_world.h"
 
 using engine::InputEvent;
@@ -60,6 +63,31 @@ TEST_F(EditorCameraTest, TheWheelZoomsNoCloserThanOneAndWithoutLimitOutwards) {
     Wheel(c.notches);
     EXPECT_NEAR(camera->orthographicSize, c.size, 1e-3) << c.notches;
     EXPECT_EQ(gizmoCamera->orthographicSize, camera->orthographicSize) << c.notches;
+  }
+}
+
+TEST_F(EditorCameraTest, TheWheelOverTheInterfaceLeavesTheZoomAlone) {
+  engine::WorldObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>();
+  // A dialog over the left half of the screen, and a label in the right half that takes no pointer.
+  engine::CreateElement(world, "Dialog", canvas, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+      .Owner()
+      .AddComponent<engine::UiImage>();
+  engine::CreateElement(world, "Label", canvas, {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+      .Owner()
+      .AddComponent<engine::UiImage>()
+      .raycastTarget = false;
+  struct Case {
+    Vec2 pointer;
+    float size;
+  };
+  const Case cases[] = {{{100, 360}, 5}, {{639, 700}, 5}, {{641, 360}, 4.7f}, {{1200, 20}, 4.4f}};
+  for (const Case& c : cases) {
+    Queue(InputEvent::Pointer(c.pointer));
+    Wheel(10);
+    EXPECT_NEAR(camera->orthographicSize, c.size, 1e-3) << c.pointer.x << " " << c.pointer.y;
+    EXPECT_EQ(gizmoCamera->orthographicSize, camera->orthographicSize);
   }
 }
 

@@ -1,13 +1,18 @@
 // The editor screen as the scene builds it, driven headless through its buttons, fields and keys: the
 // panel flow, the dialogs putting the placement controller in viewing first, a save refused on an invalid
-// map, the size fields clamped into range, and the map list and recent maps of the load dialog.
+// map, the size fields clamped into range, the map list and recent maps of the load dialog, and stones laid
+// and deleted with the pointer at the window's frame rate.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "apps/scenes/map_editor_scene.h"
 #include "editor/grid2d.h"
@@ -22,6 +27,7 @@
 #include "engine/input/scripted_input.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/window_title.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -282,6 +288,76 @@ TEST_F(EditorScreen, AnEditMarksTheMapUnsavedInTheTitle) {
   Tesk::SettleOnMap(Tesk::CreatePlaceable(*world, stone, {0.5f, 0.5f, -1}, engine::Quat(1, 0, 0, 0)));
   Frame(20);
   EXPECT_EQ(engine::WindowTitle(*world), "Untitled \u2022 - Confluence map editor");
+}
+
+TEST_F(EditorScreen, StonesLaidInARowWithThePointerLandWhereClickedAndCanBeDeletedOneByOne) {
+  // As in the window: 60 frames a second against physics steps of 0.02 s, so one frame in six runs no
+  // step, and a quick hand's move and press may fall into one frame.
+  struct Pace {
+    const char* name;
+    int pointToPress, held, releaseToNext;
+  };
+  const Pace paces[] = {
+      {"move and press in one frame", 0, 4, 4},
+      {"quick taps a frame after each move", 1, 2, 2},
+      {"three frames to point, as a hand does", 3, 4, 4},
+  };
+  const auto run = [&](int frames) {
+    for (int i = 0; i < frames; ++i) world->RunFrame(1.0 / 60);
+  };
+  const auto point = [&](engine::Vec2 at) {
+    const engine::Vec3 p = engine::Camera::Main(*world)->WorldToScreenPoint({at.x, at.y, 0});
+    script->At(script->FramesTaken(), engine::InputEvent::Pointer({p.x, p.y}));
+  };
+  using Cell = std::pair<float, float>;
+  const auto stones = [&] {
+    std::vector<Cell> at;
+    for (engine::WorldObject* o : Tesk::FindMapRoot(*world)->transform().Children())
+      if (o->Name() == "Blocks_StoneBlock" && !o->IsDestroyPending())
+        at.emplace_back(o->transform().Position().x, o->transform().Position().y);
+    std::sort(at.begin(), at.end());
+    return at;
+  };
+  std::vector<Cell> row;
+  for (int x = -4; x <= 4; ++x) row.emplace_back(static_cast<float>(x) + 0.5f, -3.5f);
+
+  for (const Pace& pace : paces) {
+    SCOPED_TRACE(pace.name);
+    NewMap();
+    Frame(5);
+    ASSERT_TRUE(stones().empty());
+    const auto clickAt = [&](Cell at) {
+      point({at.first, at.second});
+      run(pace.pointToPress);
+      script->At(script->FramesTaken(), engine::InputEvent::MouseDown(engine::MouseButton::Left));
+      run(pace.held);
+      script->At(script->FramesTaken(), engine::InputEvent::MouseUp(engine::MouseButton::Left));
+      run(pace.releaseToNext);
+    };
+    screen->HandleObjectSelection("StoneBlock");
+    Frame();
+    for (const Cell& cell : row) clickAt(cell);
+    EXPECT_EQ(stones(), row) << "one stone in every clicked cell, and nowhere else";
+    clickAt(row[4]);
+    EXPECT_EQ(stones(), row) << "a click on a stone lays no second one on it";
+
+    // The pointer on the edge two stones share is over one of them.
+    for (void (MapEditorUIManager::*mode)() :
+         {&MapEditorUIManager::EditMode, &MapEditorUIManager::DeleteMode}) {
+      (screen->*mode)();
+      Frame();
+      point({0, -3.5f});
+      run(2);
+      ASSERT_NE(simple().highlightObject.Get(), nullptr);
+      const engine::Vec3 box = simple().highlightObject->transform().Position();
+      EXPECT_THAT(Cell(box.x, box.y), testing::AnyOf(row[3], row[4])) << "the box covers neither";
+    }
+    for (size_t i = 0; i < row.size(); ++i) {
+      clickAt(row[i]);
+      EXPECT_EQ(stones(), std::vector<Cell>(row.begin() + static_cast<std::ptrdiff_t>(i) + 1, row.end()));
+    }
+    simple().SetState(Simple::State::viewing);
+  }
 }
 
 }  // namespace
