@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "map/prefab_manager.h"
 #include "tests/editor/editor_test_world.h"
 
 using engine::KeyCode;
@@ -206,6 +207,33 @@ TEST_F(SimplePlacementTest, SwitchingToAdvancedDestroysTheCarriedObjectAndStopsT
   EXPECT_EQ(controller->GetState(), State::viewing);
   EXPECT_FALSE(controller->Enabled());
   EXPECT_EQ(Tesk::InputManager::Events(world).selectObjectEvent.Count(), 0);
+}
+
+// Whatever the palette offers, a designer can put on the map: every template of every group has the
+// footprint the editor places by and stands on an empty grid large enough for it.
+TEST_F(SimplePlacementTest, EveryTemplateThePaletteOffersCanBePlacedOnAnEmptyGrid) {
+  grid->SetGridSize(40, 20);
+  Frame();
+  Tesk::PrefabManager& prefabs = *editor().prefabManager.Get();
+  int tried = 0;
+  for (const std::string& group : prefabs.GetPrefabGroupNames()) {
+    for (const engine::ObjectTemplate* t : prefabs.GetPrefabsInPrefabGroup(group)) {
+      const std::string name = group + "_" + t->Name();
+      SCOPED_TRACE(name);
+      ++tried;
+      Choose(name);
+      ClickAt({0.5f, 0.5f});
+      controller->SetState(State::viewing);
+      Frame();
+      // Some objects rename themselves by their place once made, so they are counted, not named.
+      std::vector<engine::WorldObject*> placed;
+      for (engine::WorldObject* o : root().transform().Children()) placed.push_back(o);
+      EXPECT_EQ(placed.size(), 1u);
+      for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+      Frame(3);
+    }
+  }
+  EXPECT_GT(tried, 30);
 }
 
 }  // namespace
