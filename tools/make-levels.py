@@ -269,8 +269,9 @@ DESIGN_RULES = [
     "A lever on the path is thrown back by whoever walks through it from its left: levers sit at the left "
     "end of shelves, on a stair top or at a dead end.",
     "Two plates of one key: either one stepping off closes the block, even with the other still pressed.",
-    "Boxes and stones fall slowly (the world's gravity, not the characters') and jam in 1-cell slots: they "
-    "drop into gaps at least 2 cells wide, against a wall that stops them, onto a plate the wall keeps them on.",
+    "Boxes fall as heavily as the characters; stones fall slowly (the world's gravity). Both jam in 1-cell "
+    "slots: they drop into gaps at least 2 cells wide, against a wall that stops them, onto a plate the wall "
+    "keeps them on.",
     "The idle character can be pushed, collects its diamonds when pushed into them and blocks the other.",
 ]
 

@@ -34,6 +34,11 @@ class Collider2D : public Component {
   void SetIsTrigger(bool isTrigger);
   float Friction() const { return _friction; }
   void SetFriction(float friction);
+  /// The friction where a corner of another shape presses on this one (rather than a face on a face);
+  /// below 0, the same as Friction(). A round foot given 0 here grips floors and slopes but slips off
+  /// a ledge's corner or over a low step instead of hanging on it.
+  float CornerFriction() const { return _cornerFriction < 0 ? _friction : _cornerFriction; }
+  void SetCornerFriction(float friction) { _cornerFriction = friction; }
   float Bounciness() const { return _bounciness; }
   void SetBounciness(float bounciness);
 
@@ -71,6 +76,7 @@ class Collider2D : public Component {
   Vec2 _offset{0, 0};
   bool _isTrigger = false;
   float _friction = 0.4f;
+  float _cornerFriction = -1;
   float _bounciness = 0.0f;
 
   // Runtime state owned by Physics2D.

@@ -43,6 +43,43 @@ void Physics2D::Impl::EndContact(b2Contact* contact) {
   contacts.End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
 }
 
+namespace {
+
+// True when the contact's normal is none of the polygon's face normals: one of its corners does the
+// touching (Box2D gives a circle on a polygon's corner the normal from that corner to the centre).
+bool PolygonTouchesWithACorner(const b2Fixture& polygon, b2Vec2 normal) {
+  constexpr float kParallel = 0.9998f;  // within about a degree
+  const auto& shape = static_cast<const b2PolygonShape&>(*polygon.GetShape());
+  const b2Rot q = polygon.GetBody()->GetTransform().q;
+  for (int i = 0; i < shape.m_count; ++i)
+    if (std::abs(b2Dot(b2Mul(q, shape.m_normals[i]), normal)) > kParallel) return false;
+  return true;
+}
+
+}  // namespace
+
+void Physics2D::Impl::PreSolve(b2Contact* contact, const b2Manifold*) {
+  b2Fixture* a = contact->GetFixtureA();
+  b2Fixture* b = contact->GetFixtureB();
+  const Collider2D* ca = ColliderOf(a);
+  const Collider2D* cb = ColliderOf(b);
+  if (!ca || !cb || (ca->CornerFriction() == ca->Friction() && cb->CornerFriction() == cb->Friction()))
+    return;
+  // Only a round shape meets a corner this way; the other must be the polygon whose corner it is.
+  const b2Fixture* polygon = a->GetType() == b2Shape::e_polygon ? a : b;
+  const b2Fixture* round = polygon == a ? b : a;
+  if (polygon->GetType() != b2Shape::e_polygon || round->GetType() != b2Shape::e_circle) return;
+  b2WorldManifold m;
+  contact->GetWorldManifold(&m);
+  if (!PolygonTouchesWithACorner(*polygon, m.normal)) {
+    contact->ResetFriction();
+    return;
+  }
+  const Collider2D& r = *ColliderOf(round);
+  const Collider2D& p = *ColliderOf(polygon);
+  contact->SetFriction(std::sqrt(r.CornerFriction() * p.Friction()));
+}
+
 bool Physics2D::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
   return LayersCollide(LayerOf(a), LayerOf(b));
 }

@@ -16,6 +16,7 @@ void RegisterPhysicsComponents() {
     b.template Field<Vec2>("offset", &Collider2D::_offset)
         .template Field<bool>("isTrigger", &Collider2D::_isTrigger)
         .template Field<float>("friction", &Collider2D::_friction)
+        .template Field<float>("cornerFriction", &Collider2D::_cornerFriction)
         .template Field<float>("bounciness", &Collider2D::_bounciness);
   };
   r.Register<Rigidbody2D>("Rigidbody2D")

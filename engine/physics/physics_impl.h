@@ -51,6 +51,7 @@ struct Physics2D::Impl : b2ContactListener, b2ContactFilter {
 
   void BeginContact(b2Contact* contact) override;
   void EndContact(b2Contact* contact) override;
+  void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
 
   bool LayersCollide(int a, int b) const { return (layerMasks[static_cast<size_t>(a)] >> b) & 1u; }

@@ -58,7 +58,7 @@ TEST_F(HeadlessPlay, TheScriptFinishesTheLevelWithTheSameStateHashEveryRun) {
   const HeadlessPlayResult first = Play(kWalkLevel, kWalkScript);
   EXPECT_EQ(first.outcome, HeadlessOutcome::Finished);
   EXPECT_EQ(first.level, "walk_to_gates.xml");
-  EXPECT_EQ(first.frames, 173);
+  EXPECT_EQ(first.frames, 172);
   // 100 to start, one point taken off after 2 s, 100 for the diamond and 100 for the finish.
   EXPECT_EQ(first.score, 299);
   EXPECT_EQ(first.diamonds, (std::array<int, 2>{1, 0}));

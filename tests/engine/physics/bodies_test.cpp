@@ -127,3 +127,49 @@ TEST_F(PhysicsTest, DegeneratePolygonIsLeftOutWithAWarning) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A ball with frozen rotation set on a box's corner, a third of its radius to the side: with its grip
+// on corners the contact holds it there; without, it slides off. On the box's face the grip holds
+// either way, so a foot that slips off corners still stands on a tilted floor.
+TEST_F(PhysicsTest, CornerFrictionAppliesWhereACornerTouchesARoundShape) {
+  const struct {
+    const char* name;
+    float cornerFriction;
+    float tilt;  // of the box, degrees: 0 puts the ball on the corner, 30 on the face
+    bool slides;
+  } cases[] = {{"gripping corners", -1, 0, false},
+               {"slipping off corners", 0, 0, true},
+               {"on a tilted face", 0, 30, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    World w;
+    WorldObject& ground = w.CreateObject("Ground");
+    ground.transform().SetRotation(glm::angleAxis(glm::radians(k.tilt), Vec3(0, 0, 1)));
+    auto& box = ground.AddComponent<BoxCollider2D>();
+    box.SetSize({4, 4});
+    box.SetFriction(1);
+    // On the corner (2, 2): the centre a little to its right and as high as touching needs.
+    const float r = 0.3f;
+    const Vec2 onCorner{2 + r / 3, 2 + std::sqrt(r * r - r * r / 9) + 0.005f};
+    const Vec2 onFace = Vec2(glm::rotate(glm::mat4(1), glm::radians(k.tilt), Vec3(0, 0, 1)) *
+                             glm::vec4(0, 2 + r + 0.005f, 0, 1));
+    WorldObject& ball = w.CreateObject("Ball");
+    ball.transform().SetPosition(Vec3(k.tilt == 0 ? onCorner : onFace, 0));
+    auto& body = ball.AddComponent<Rigidbody2D>();
+    body.SetFreezeRotation(true);
+    auto& circle = ball.AddComponent<CircleCollider2D>();
+    circle.SetRadius(r);
+    circle.SetFriction(1);
+    circle.SetCornerFriction(k.cornerFriction);
+    const Vec3 before = ball.transform().Position();
+    for (int i = 0; i < 50; ++i) w.RunFrame(0.02);
+    const float moved = glm::distance(ball.transform().Position(), before);
+    EXPECT_EQ(moved > 0.2f, k.slides) << "moved " << moved;
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -116,6 +116,54 @@ TEST_F(CharacterFeel, NeverHangsOnTheCornerOfALedge) {
   }
 }
 
+// Walking off a ledge's edge and letting go at any moment, then pressing back towards the ledge at once
+// or after a pause, the character ends up on the ledge or on the floor below. It never rests on the
+// corner with its feet below the top, held there by the grip of its feet against the press.
+TEST_F(CharacterFeel, LettingGoAtALedgesEdgeNeverLeavesItHangingOnTheCorner) {
+  Floor(-8, 8, -1);
+  Floor(-3, 8, 2);  // a shelf whose left edge is x = -3.5, its top y = 2.5
+  RunFrames(1);
+  constexpr float kOnTheShelf = 2.5f + kFeetBelowOrigin, kOnTheFloor = -0.5f + kFeetBelowOrigin;
+  constexpr int kWalk = 8;  // frames, about a cell: where the walk starts sweeps every place of letting go
+  for (const int pause : {0, 30}) {
+    for (float start = -2.6f; start > -2.9f; start -= 0.01f) {
+      SCOPED_TRACE(testing::Message() << "walked left from " << start << ", pressed back after " << pause);
+      engine::WorldObject& pyrok = StandingPyrok(start, 2.5f);
+      PlayerMovementController& c = Controller(pyrok);
+      c.LeftInputActive();
+      for (int i = 0; i < kWalk; ++i) world.RunFrame(1.0 / 60);
+      c.LeftInputStop();
+      for (int i = 0; i < pause; ++i) world.RunFrame(1.0 / 60);
+      const engine::Vec2 letGo{X(pyrok), Y(pyrok)};
+      c.RightInputActive();
+      for (int i = 0; i < 40; ++i) world.RunFrame(1.0 / 60);
+      c.RightInputStop();
+      const bool onShelf = std::abs(Y(pyrok) - kOnTheShelf) < 0.05f,
+                 onFloor = std::abs(Y(pyrok) - kOnTheFloor) < 0.05f;
+      EXPECT_TRUE(onShelf || onFloor)
+          << "let go at " << letGo.x << ", " << letGo.y << ", then at " << X(pyrok) << ", " << Y(pyrok);
+      EXPECT_GT(X(pyrok), letGo.x + 1) << "pressing right moved it on";
+      world.DestroyImmediate(pyrok);
+    }
+  }
+}
+
+// A step a few hundredths high (a door or lift not quite down) is walked over, not a wall.
+TEST_F(CharacterFeel, WalksOverALowStep) {
+  Floor(-8, 12, -1);
+  for (const float step : {0.04f, 0.1f, 0.15f}) {
+    SCOPED_TRACE(testing::Message() << "a step " << step << " high");
+    engine::WorldObject& lip = Block("Blocks/StoneBlock", 2, -1 + step);
+    RunFrames(1);
+    engine::WorldObject& pyrok = StandingPyrok(-3, -0.5f);
+    Controller(pyrok).RightInputActive();
+    for (int i = 0; i < 90; ++i) world.RunFrame(1.0 / 60);
+    EXPECT_GT(X(pyrok), 4) << "held at " << X(pyrok) << ", " << Y(pyrok);
+    world.DestroyImmediate(pyrok);
+    world.DestroyImmediate(lip);
+  }
+}
+
 // A box is pushed at a brisk walk and, pushed off a ledge, drops as heavily as the characters do: a
 // box floating down at a fraction of their weight sails over gaps it should fall into.
 TEST_F(CharacterFeel, PushesABoxBrisklyAndTheBoxDropsLikeTheCharacters) {
@@ -139,6 +187,23 @@ TEST_F(CharacterFeel, PushesABoxBrisklyAndTheBoxDropsLikeTheCharacters) {
   EXPECT_GE(boxAtOneSecond + 2.5f, 3.0f);
   EXPECT_GT(landedAt, 0);
   EXPECT_LE(landedAt - leftTheLedgeAt, 0.4);
+}
+
+// Pushed along a floor of separate blocks, from any starting place, a box never catches on the joins
+// between them: it keeps pace with the character to the end of the floor.
+TEST_F(CharacterFeel, APushedBoxSlidesOverTheJoinsOfTheFloor) {
+  Floor(-6, 30, -1);
+  for (float start = -3.5f; start < -2.5f; start += 0.1f) {
+    SCOPED_TRACE(testing::Message() << "box from " << start);
+    engine::WorldObject& pyrok = StandingPyrok(start - 1.5f, -0.5f);
+    engine::WorldObject& box = Block("Movables/Box", start, 0.0f);
+    RunFrames(10);
+    Controller(pyrok).RightInputActive();
+    for (int i = 0; i < 180; ++i) world.RunFrame(1.0 / 60);
+    EXPECT_GT(X(box), start + 12) << "stopped at " << X(box) << " with the character at " << X(pyrok);
+    world.DestroyImmediate(pyrok);
+    world.DestroyImmediate(box);
+  }
 }
 
 }  // namespace
