@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/core/world_instance.h"
 #include "map/map_manager.h"
+#include "map/placed_map_name.h"
 #include "map/quill_map_editor.h"
 
 namespace Tesk {
@@ -30,7 +31,7 @@ bool SameRotation(engine::Quat a, engine::Quat b) {
 
 EditHistory::ObjectState EditHistory::ObjectState::Of(const engine::WorldObject& object) {
   const engine::Transform& t = object.transform();
-  return {object.Name(), t.Position(), t.Rotation(), object.GetComponent<Obstruction2D>() != nullptr};
+  return {PlacedName(object), t.Position(), t.Rotation(), object.GetComponent<Obstruction2D>() != nullptr};
 }
 
 EditHistory* EditHistory::Of(engine::World& world) {
@@ -206,7 +207,7 @@ void EditHistory::ApplyChange(int id, const std::optional<ObjectState>& target) 
     if (live) Remove(id, *live);
     return;
   }
-  if (live && live->Name() == target->name) {
+  if (live && PlacedName(*live) == target->name) {
     live->transform().SetPositionAndRotation(target->position, target->rotation);
     return;
   }

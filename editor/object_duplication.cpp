@@ -5,6 +5,7 @@
 #include "editor/placed_object.h"
 #include "editor/pointer_probe.h"
 #include "editor/simple_object_placement_controller2d.h"
+#include "map/placed_map_name.h"
 #include "map/quill_map_editor.h"
 
 namespace Tesk {
@@ -22,14 +23,16 @@ Controller* ActiveController(engine::World& world) {
 
 engine::WorldObject* DuplicateObject(engine::WorldObject& source) {
   engine::World& world = source.GetWorld();
-  const PlaceableTemplate found = FindPlaceableTemplate(world, source.Name());
+  // Some objects rename themselves after their place; the map name says what they are.
+  const std::string& name = PlacedName(source);
+  const PlaceableTemplate found = FindPlaceableTemplate(world, name);
   if (!found.objectTemplate) {
-    ReportMissingObject(source.Name());
+    ReportMissingObject(name);
     return nullptr;
   }
   const engine::Transform& t = source.transform();
   engine::WorldObject& copy = CreatePlaceable(world, found, t.Position() + kOneCellRight, t.Rotation());
-  copy.SetName(source.Name());
+  copy.SetName(name);
   SettleOnMap(copy);
   if (EditHistory* history = EditHistory::Of(world)) history->RecordPlacement(copy);
   return &copy;

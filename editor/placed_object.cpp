@@ -18,15 +18,20 @@ namespace Tesk {
 PlaceableTemplate FindPlaceableTemplate(engine::World& world, std::string_view objectName) {
   QuillMapEditor* editor = QuillMapEditor::Instance(world);
   if (!editor) return {};
-  PlaceableTemplate found;
-  if (std::optional<std::string> group = PrefabGroup::GetPrefabGroupFromGameObject(objectName))
-    found.group = *group;
-  else if (editor->currentPrefabGroup)
-    found.group = editor->currentPrefabGroup->name;
   PrefabManager* registry = editor->prefabManager.Get();
   if (!registry) return {};
-  found.objectTemplate =
-      registry->GetMapEditorPrefab(found.group, PrefabGroup::GetGameObjectNameWithoutPrefabGroup(objectName));
+  PlaceableTemplate found;
+  if (std::optional<std::string> group = PrefabGroup::GetPrefabGroupFromGameObject(objectName)) {
+    found.group = *group;
+    found.objectTemplate = registry->GetMapEditorPrefab(
+        found.group, PrefabGroup::GetGameObjectNameWithoutPrefabGroup(objectName));
+  }
+  // A palette label is a bare template name, and one with a "_" of its own ("Blue_Active") would be
+  // read as group and template: what names no template that way is a template of the group on show.
+  if (!found.objectTemplate && editor->currentPrefabGroup) {
+    found.group = editor->currentPrefabGroup->name;
+    found.objectTemplate = registry->GetMapEditorPrefab(found.group, objectName);
+  }
   return found;
 }
 

@@ -7,6 +7,7 @@
 #include "editor/placement_obstruction2d.h"
 #include "editor/pointer_probe.h"
 #include "engine/core/world.h"
+#include "map/placed_map_name.h"
 
 namespace Tesk {
 namespace {
@@ -88,7 +89,7 @@ void SimpleObjectPlacementController2D::Edit() {
   engine::WorldObject* picked = hit.PlacedObject();
   if (!picked) return;
   isEditing = true;
-  CreateObject(picked->Name());
+  CreateObject(PlacedName(*picked));
   engine::WorldObject* carried = currentObject.Get();
   if (currentState != State::placing || !carried) return;
   carried->transform().SetPositionAndRotation(picked->transform().Position(), picked->transform().Rotation());

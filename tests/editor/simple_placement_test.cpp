@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "editor/edit_history.h"
 #include "editor/highlight_object.h"
+#include "editor/object_duplication.h"
 #include "editor/simple_object_placement_controller2d.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "map/placed_map_name.h"
 #include "map/prefab_manager.h"
 #include "tests/editor/editor_test_world.h"
 
@@ -209,19 +212,21 @@ TEST_F(SimplePlacementTest, SwitchingToAdvancedDestroysTheCarriedObjectAndStopsT
   EXPECT_EQ(Tesk::InputManager::Events(world).selectObjectEvent.Count(), 0);
 }
 
-// Whatever the palette offers, a designer can put on the map: every template of every group has the
-// footprint the editor places by and stands on an empty grid large enough for it.
+// Whatever the palette offers, a designer can put on the map: every template of every group, chosen as
+// the palette chooses it (by the name on its label, with its group on show), has the footprint the
+// editor places by and stands on an empty grid large enough for it. Names with a "_" of their own
+// (the doors' open-pose markers) are the ones a group prefix could be read into.
 TEST_F(SimplePlacementTest, EveryTemplateThePaletteOffersCanBePlacedOnAnEmptyGrid) {
   grid->SetGridSize(40, 20);
   Frame();
   Tesk::PrefabManager& prefabs = *editor().prefabManager.Get();
   int tried = 0;
   for (const std::string& group : prefabs.GetPrefabGroupNames()) {
+    editor().currentPrefabGroup = prefabs.GetPrefabGroupByName(group);
     for (const engine::ObjectTemplate* t : prefabs.GetPrefabsInPrefabGroup(group)) {
-      const std::string name = group + "_" + t->Name();
-      SCOPED_TRACE(name);
+      SCOPED_TRACE(group + " " + t->Name());
       ++tried;
-      Choose(name);
+      Choose(t->Name());
       ClickAt({0.5f, 0.5f});
       controller->SetState(State::viewing);
       Frame();
@@ -234,6 +239,49 @@ TEST_F(SimplePlacementTest, EveryTemplateThePaletteOffersCanBePlacedOnAnEmptyGri
     }
   }
   EXPECT_GT(tried, 30);
+}
+
+// Boxes, diamonds and seesaws rename themselves after their place once made; the editor still knows
+// them by their map name: picked up, deleted and brought back, duplicated.
+TEST_F(SimplePlacementTest, ObjectsThatRenameThemselvesArePickedUpRestoredAndDuplicatedByTheirMapName) {
+  Tesk::EditHistory& history = world.CreateObject("History").AddComponent<Tesk::EditHistory>();
+  for (const char* name : {"Movables_Box", "Diamonds_RedDiamond", "Seesaws_Seesaw"}) {
+    SCOPED_TRACE(name);
+    Choose(name);
+    ClickAt({0.5f, 0.5f});
+    controller->SetState(State::viewing);
+    Frame(2);
+    ASSERT_EQ(root().transform().Children().size(), 1u);
+    engine::WorldObject* placed = root().transform().Children().front();
+    EXPECT_EQ(Tesk::PlacedName(*placed), name);
+
+    controller->SetState(State::editing);
+    ClickAt({0.5f, 0.5f});
+    ASSERT_TRUE(Carried()) << "picked up";
+    EXPECT_EQ(Tesk::PlacedName(*Carried()), name);
+    ClickAt({0.5f, 0.5f});
+    controller->SetState(State::viewing);
+    Frame(2);
+    ASSERT_EQ(root().transform().Children().size(), 1u) << "put back down";
+
+    controller->SetState(State::deleting);
+    ClickAt({0.5f, 0.5f});
+    Frame(2);
+    EXPECT_EQ(root().transform().Children().size(), 0u);
+    history.Undo();
+    Frame(2);
+    ASSERT_EQ(root().transform().Children().size(), 1u) << "the deletion undone";
+    EXPECT_EQ(Tesk::PlacedName(*root().transform().Children().front()), name);
+
+    ASSERT_TRUE(Tesk::DuplicateObject(*root().transform().Children().front()));
+    Frame(2);
+    EXPECT_EQ(root().transform().Children().size(), 2u) << "duplicated";
+    std::vector<engine::WorldObject*> all(root().transform().Children().begin(),
+                                          root().transform().Children().end());
+    for (engine::WorldObject* o : all) world.DestroyImmediate(*o);
+    controller->SetState(State::viewing);
+    Frame(2);
+  }
 }
 
 }  // namespace
