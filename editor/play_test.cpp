@@ -38,11 +38,7 @@ MapAttributes EditedMap(engine::World& world) {
 }
 
 bool WriteCopy(MapManager& manager, const std::string& stem, engine::Vec2 size, std::string& fileName) {
-  std::vector<PlacedObjectRecord> objects;
-  const engine::Transform& root = manager.GetMapRoot().transform();
-  objects.reserve(root.Children().size());
-  for (const engine::WorldObject* child : root.Children())
-    objects.push_back({child->Name(), child->transform().Position(), child->transform().EulerAngles()});
+  const std::vector<PlacedObjectRecord> objects = manager.PlacedObjects();
   if (engine::FileResult made = engine::CreateDirectories(PlayTestFolder()); !made) {
     engine::log::Error("No play-test: {}", made.error);
     return false;

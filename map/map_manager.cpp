@@ -145,6 +145,15 @@ void MapManager::LoadMap(const std::string& mapName, bool useLoadBalancing,
   if (mapLoadedCallback) mapLoadedCallback(false, "Unable to find map with name: " + mapName);
 }
 
+std::vector<PlacedObjectRecord> MapManager::PlacedObjects() {
+  std::vector<PlacedObjectRecord> objects;
+  const engine::Transform& root = GetMapRoot().transform();
+  objects.reserve(root.Children().size());
+  for (const engine::WorldObject* child : root.Children())
+    objects.push_back({PlacedName(*child), child->transform().Position(), child->transform().EulerAngles()});
+  return objects;
+}
+
 bool MapManager::SaveMap(const MapAttributes& attributes) {
   engine::log::Info("Saving map: " + attributes.mapName);
   return SaveMapToXML(attributes);
@@ -164,13 +173,7 @@ bool MapManager::SaveMapToXML(const MapAttributes& attributes) {
     return false;
   }
 
-  std::vector<PlacedObjectRecord> objects;
-  const engine::Transform& root = GetMapRoot().transform();
-  objects.reserve(root.Children().size());
-  for (const engine::WorldObject* child : root.Children())
-    objects.push_back({PlacedName(*child), child->transform().Position(), child->transform().EulerAngles()});
-
-  const std::string bytes = WriteMapXml(*stem, attributes.mapSize, objects);
+  const std::string bytes = WriteMapXml(*stem, attributes.mapSize, PlacedObjects());
   if (engine::FileResult written = engine::WriteFileAtomic(directory / (*stem + MapFileExtension()), bytes);
       !written) {
     engine::log::Error("Map not saved: " + written.error);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -28,24 +29,28 @@ class PlayTest : public EditorScenesWorld {
     std::vector<Placed> placed;
     for (engine::WorldObject* o : Manager().GetMapRoot().transform().Children()) {
       if (o->IsDestroyPending()) continue;
+      // To a hundredth: a box settles on the floor by a few thousandths while the editor runs.
+      const auto hundredths = [](float v) { return std::round(v * 100) / 100; };
       const engine::Vec3 at = o->transform().Position();
-      placed.emplace_back(o->Name(), at.x, at.y, o->transform().EulerAngles().z);
+      placed.emplace_back(o->Name(), hundredths(at.x), hundredths(at.y),
+                          hundredths(o->transform().EulerAngles().z));
     }
     return placed;
   }
-  /// Opens the editor on the saved map "Hill.xml" (a floor, both starts and both gates, and a turned
-  /// slope) and waits for it to stand.
+  /// Opens the editor on the saved map "Hill.xml" (a floor, both starts and both gates, a turned slope
+  /// and a box, which renames itself after its place) and waits for it to stand.
   void EditHill() {
     std::string prefabs;
     for (int x = -6; x <= 6; ++x)
       prefabs += maptest::Prefab("Blocks_StoneBlock", std::to_string(x) + ".5", "-3.5");
     prefabs += maptest::Prefab("Start_Pyrok", "-4.5", "-2") + maptest::Prefab("Start_Vodrin", "-2.5", "-2") +
                maptest::Prefab("Gate_Red", "2.5", "-2") + maptest::Prefab("Gate_Blue", "4.5", "-2") +
-               maptest::Prefab("Blocks_SlopeUpRight", "0.5", "-2.5", "90");
+               maptest::Prefab("Blocks_SlopeUpRight", "0.5", "-2.5", "90") +
+               maptest::Prefab("Movables_Box", "-1.5", "-2.5");
     WriteMap("Hill.xml", maptest::MapText(prefabs, "16", "10"));
     Enter(Tesk::kMapEditor2DScene);
     Tesk::MapEditorUIManager::Instance(*world)->ConfirmLoadMap("Hill.xml");
-    ASSERT_TRUE(RunUntil([&] { return PlacedObjects().size() == 18; }));
+    ASSERT_TRUE(RunUntil([&] { return PlacedObjects().size() == 19; }));
     Frame(5);
   }
 };
