@@ -60,10 +60,7 @@ bool MapAutosave::SaveNow() {
   engine::World& world = GetWorld();
   const QuillMapEditor* editor = QuillMapEditor::Instance(world);
   if (!editor || !editor->mapManager) return false;
-  std::vector<PlacedObjectRecord> objects;
-  for (const engine::WorldObject* child : editor->mapManager->GetMapRoot().transform().Children())
-    if (!child->IsDestroyPending())
-      objects.push_back({child->Name(), child->transform().Position(), child->transform().EulerAngles()});
+  const std::vector<PlacedObjectRecord> objects = editor->mapManager->PlacedObjects();
   const Grid2D* grid = Grid2D::Instance(world);
   const MapEditorUIManager* screen = MapEditorUIManager::Instance(world);
   const std::string name = VersionName(screen ? screen->CurrentMapAttributes().mapName : "");

@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "gameplay/link_key.h"
 #include "map/map_manager.h"
+#include "map/placed_map_name.h"
 #include "map/prefab_group.h"
 #include "map/quill_map_editor.h"
 
@@ -102,7 +103,7 @@ std::vector<std::string> CheckPuzzle(engine::World& world) {
   if (editor && editor->mapManager) {
     for (const engine::WorldObject* child : editor->mapManager->GetMapRoot().transform().Children())
       if (!child->IsDestroyPending())
-        pieces.push_back({child->Name(), engine::Vec2(child->transform().Position())});
+        pieces.push_back({PlacedName(*child), engine::Vec2(child->transform().Position())});
   }
   engine::Rect area;
   if (const Grid2D* grid = Grid2D::Instance(world)) {

@@ -150,7 +150,9 @@ std::vector<PlacedObjectRecord> MapManager::PlacedObjects() {
   const engine::Transform& root = GetMapRoot().transform();
   objects.reserve(root.Children().size());
   for (const engine::WorldObject* child : root.Children())
-    objects.push_back({PlacedName(*child), child->transform().Position(), child->transform().EulerAngles()});
+    if (!child->IsDestroyPending())
+      objects.push_back(
+          {PlacedName(*child), child->transform().Position(), child->transform().EulerAngles()});
   return objects;
 }
 

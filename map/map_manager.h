@@ -92,8 +92,9 @@ class MapManager : public engine::Behaviour {
   engine::WorldObject& GetMapRoot();
   /// Destroys every direct child of the map root at the end of this frame; the root stays.
   void ClearMap();
-  /// The map root's children as a map file lists them: by the name they were placed under (objects that
-  /// rename themselves after their place keep it), with their position and angles.
+  /// The map root's children as a map file lists them (those on their way out left out): by the name they
+  /// were placed under (objects that rename themselves after their place keep it), with their position and
+  /// angles.
   std::vector<PlacedObjectRecord> PlacedObjects();
 
   /// The map directory and file extension, from the editor runtime (or their defaults without one).

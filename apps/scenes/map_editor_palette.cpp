@@ -67,6 +67,8 @@ Tesk::ObjectIcon& MakeTile(World& world, WorldObject& content) {
   icon.icon = &ui::Icon(world, rect.Owner(), "Icon", Sprite(), {0.5f, 0.5f}, {68, 68}, {0, 14}, {1, 1, 1, 1});
   icon.label = &ui::LabelAt(world, rect.Owner(), "Label", "", editor_ui::kSmallText, {0.5f, 0},
                             {kTileSize.x - 8, 30}, {0, 4}, ui::kInk);
+  // Long template names ("LightSourceRight") are set smaller instead of running off the tile.
+  icon.label->shrinkToFit = 0.7f;
   ui::OnClick(button, icon, &Tesk::ObjectIcon::IconClicked);
   return icon;
 }

@@ -27,6 +27,9 @@ class Text : public UiGraphic {
   TextAlignment alignment = TextAlignment::MiddleCenter;
   /// Breaks lines at the rectangle's width.
   bool wordWrap = false;
+  /// A single line wider than the rectangle is drawn smaller, down to this share of fontSize, rather than
+  /// spilling over its edges; 1 keeps the size whatever the width.
+  float shrinkToFit = 1;
 
   Text() {
     color = {0.1f, 0.1f, 0.1f, 1};

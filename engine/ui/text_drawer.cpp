@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -22,6 +23,12 @@ class TextDrawer : public UiDrawerOf<Text> {
     const char* begin = text.text.c_str();
     const char* end = begin + text.text.size();
     ImVec2 extent = font->CalcTextSizeA(px, FLT_MAX, wrap, begin, end);
+    if (!text.wordWrap && text.shrinkToFit < 1 && extent.x > c.size.x && extent.x > 0) {
+      // A little short of the width: a line set to the exact width has its first and last glyphs cut.
+      px = std::max(px * text.shrinkToFit, px * 0.94f * c.size.x / extent.x);
+      font = c.backend.FontFor(px);
+      extent = font->CalcTextSizeA(px, FLT_MAX, wrap, begin, end);
+    }
     int a = static_cast<int>(text.alignment);
     float fx = (a % 3) * 0.5f, fy = (a / 3) * 0.5f;  // 0 left/top, 0.5 centre, 1 right/bottom
     // Whole pixels: glyphs between pixels are blurred by the atlas's linear filtering.

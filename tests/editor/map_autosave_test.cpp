@@ -11,6 +11,7 @@
 #include <string>
 
 #include "editor/autosave_folder.h"
+#include "editor/placed_object.h"
 #include "tests/map/map_test_world.h"
 
 namespace {
@@ -69,6 +70,31 @@ TEST(MapAutosave, AMarkerLeftBehindOffersTheNewestVersionAndACleanCloseRemovesIt
   std::ofstream(marker) << "left by a session that crashed";
   EXPECT_TRUE(session()) << "the start after a crash offers the newest version";
   EXPECT_FALSE(session()) << "and the one after a clean close does not";
+  engine::SetDataFolderOverride({});
+}
+
+// A box renames itself after its place once made; its autosave still names it as the map does.
+TEST(MapAutosave, AVersionListsObjectsByTheNameTheyWerePlacedUnder) {
+  maptest::TempFolder data;
+  engine::SetDataFolderOverride(data.path());
+  engine::ResourceStore store(maptest::ContentResources());
+  Tesk::RegisterMapTemplateComponents();
+  {
+    engine::World world;
+    world.SetResources(&store);
+    Tesk::CreateMapRuntime(world);
+    auto& autosave = world.CreateObject("Autosave").AddComponent<Tesk::MapAutosave>();
+    const Tesk::PlaceableTemplate box = Tesk::FindPlaceableTemplate(world, "Movables_Box");
+    ASSERT_TRUE(box.objectTemplate);
+    Tesk::SettleOnMap(Tesk::CreatePlaceable(world, box, {2.5f, 0.5f, -1}, engine::Quat(1, 0, 0, 0)));
+    for (int i = 0; i < 3; ++i) world.RunFrame(0.02);
+    ASSERT_TRUE(autosave.SaveNow());
+    const std::vector<Tesk::AutosaveVersion> versions =
+        Tesk::AutosaveFolder(Tesk::AutosaveFolder::Default()).Versions();
+    ASSERT_EQ(versions.size(), 1u);
+    const std::string text = maptest::ReadAll(versions.front().file);
+    EXPECT_NE(text.find("<Name>Movables_Box</Name>"), std::string::npos) << text;
+  }
   engine::SetDataFolderOverride({});
 }
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "editor/placed_object.h"
+#include "tests/editor/editor_test_world.h"
 
 namespace {
 
@@ -71,6 +75,27 @@ TEST(PuzzleChecks, ObjectsThatNeedNoGridPlaceAndRepeatedNamesWarnOnce) {
 
 TEST(PuzzleChecks, AnEmptyMapMissesItsStartsAndGates) {
   EXPECT_EQ(Tesk::CheckPuzzle({}, kGrid).size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+class PuzzleChecksOfTheMap : public EditorWorld {};
+
+// Diamonds rename themselves after their place once made; the checks still know them for diamonds.
+TEST_F(PuzzleChecksOfTheMap, ADiamondThatRenamedItselfIsStillCheckedAsADiamond) {
+  const Tesk::PlaceableTemplate diamond = Tesk::FindPlaceableTemplate(world, "Diamonds_BlueDiamond");
+  ASSERT_TRUE(diamond.objectTemplate);
+  engine::WorldObject& placed =
+      Tesk::CreatePlaceable(world, diamond, {7.5f, 0.5f, 0}, engine::Quat(1, 0, 0, 0));
+  placed.transform().SetParent(&root(), true);
+  Frame(3);
+  ASSERT_NE(placed.Name(), "Diamonds_BlueDiamond") << "the premise: it has renamed itself";
+  const std::vector<std::string> warnings = Tesk::CheckPuzzle(world);
+  EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                      "Diamonds_BlueDiamond at (7.5, 0.5) stands outside the grid"),
+            warnings.end());
 }
 
 }  // namespace
