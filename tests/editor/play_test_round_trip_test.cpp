@@ -13,6 +13,7 @@
 #include "editor/map_editor_ui_manager.h"
 #include "editor/play_scene.h"
 #include "editor/play_test.h"
+#include "engine/platform/window_title.h"
 #include "map/map_manager.h"
 #include "session/level_files.h"
 #include "session/multiplayer_handler.h"
@@ -85,6 +86,8 @@ TEST_F(PlayTest, F5PlaysTheEditedMapAndTheBackKeyReturnsToItAsItWas) {
   Frame(5);
   EXPECT_EQ(PlacedObjects(), edited);
   EXPECT_EQ(Tesk::MapEditorUIManager::Instance(*world)->CurrentMapAttributes().mapName, "Hill.xml");
+  Frame(20);
+  EXPECT_EQ(engine::WindowTitle(*world), "Hill \u2022 - Confluence map editor") << "its name, and unsaved";
   EXPECT_EQ(Tesk::PlayTestOf(*world).stage, Tesk::PlayTestState::Stage::none);
 }
 
