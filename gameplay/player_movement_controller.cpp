@@ -155,7 +155,10 @@ void PlayerMovementController::ProbeSlope(engine::Vec2 direction) {
   // Triggers (fluids, wind, zones) are not ground: the ray passes through them.
   const engine::RaycastHit2D hit = GetWorld().GetSystem<engine::Physics2D>().Raycast(
       {p.x, p.y}, glm::normalize(direction), kSlopeProbeLength, groundLayers.value, false);
-  if (hit && hit.collider->Owner().CompareTag("SlopeBlock")) slopeAddonVec = {-hit.normal.x, hit.normal.y};
+  if (!hit) return;  // nothing ahead: the push of a slope just left lasts while the input is held
+  // Anything else ahead (a wall, a block) ends it: kept against a wall it would lift the character up it.
+  slopeAddonVec = hit.collider->Owner().CompareTag("SlopeBlock") ? engine::Vec2(-hit.normal.x, hit.normal.y)
+                                                                 : engine::Vec2(0, 0);
 }
 
 void PlayerMovementController::ApplyRunForce(engine::Rigidbody2D& body) {

@@ -287,6 +287,30 @@ TEST_F(CharacterOnSlopes, WalksUpWithoutHopping) {
   }
 }
 
+// Up a slope and on into a wall with the run held: the slope's push stops at the wall instead of
+// lifting the character up it.
+TEST_F(CharacterOnSlopes, AWallAfterASlopeIsNotClimbedByTheSlopesPush) {
+  Floor(-8, 12, -1);
+  for (int i = 0; i <= 2; ++i) {
+    Block("Blocks/SlopeUpRight", static_cast<float>(i), static_cast<float>(i));
+    for (int j = 0; j < i; ++j) Block("Blocks/StoneBlock", static_cast<float>(i), static_cast<float>(j));
+  }
+  for (int x = 3; x <= 4; ++x) Wall(x, 0, 2);  // a top at y = 2.5 beyond the climb
+  Wall(5, 0, 12);                              // and a wall past it
+  RunFrames(1);
+  engine::WorldObject& pyrok = StandingPyrok(-3, -0.5f);
+  Controller(pyrok).RightInputActive();
+  float highest = -1e9f;
+  for (int frame = 0; frame < 180; ++frame) {
+    world.RunFrame(1.0 / 60);
+    if (X(pyrok) > 3) highest = std::max(highest, Y(pyrok));
+  }
+  std::cout << "against the wall at " << X(pyrok) << ", highest " << highest << "\n";
+  EXPECT_GT(X(pyrok), 3.5f) << "reached the wall";
+  // Leaving the climb it is carried up a little (0.4); held against the wall it went up all ten cells.
+  EXPECT_LT(highest, 2.5f + kFeetBelowOrigin + 0.6f) << "stayed on the top";
+}
+
 TEST_F(CharacterOnSlopes, SlidesDownAWallItPushesInto) {
   Floor(-8, 8, -1);
   Wall(2, 0, 10);
