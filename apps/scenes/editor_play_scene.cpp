@@ -5,6 +5,7 @@
 #include "apps/scenes/darkness_ring.h"
 #include "apps/scenes/end_of_level_splashes.h"
 #include "apps/scenes/game_hud.h"
+#include "apps/scenes/level_camera.h"
 #include "apps/scenes/loading_screen.h"
 #include "apps/scenes/scene_settings.h"
 #include "apps/scenes/session_objects.h"
@@ -33,19 +34,7 @@ using namespace engine;
 
 namespace {
 
-// As in the game: twelve cells top to bottom.
-constexpr float kViewHalfHeight = 6;
 constexpr Vec2 kPauseButtonSize{380, 70};
-
-CameraSmoothFollow2D& BuildCamera(World& world) {
-  WorldObject& camera = world.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().SetPosition({0, 0, -10});
-  auto& cam = camera.AddComponent<Camera>();
-  cam.orthographicSize = kViewHalfHeight;
-  cam.backgroundColor = ui::kNight;
-  return camera.AddComponent<CameraSmoothFollow2D>();
-}
 
 bool Shown(const Handle<WorldObject>& panel) {
   const WorldObject* object = panel.Get();
@@ -187,7 +176,7 @@ void BuildEditorPlayScene(World& world) {
   session.levels->UserGameDataFilePath.clear();
   session.handler->Owner().AddComponent<SwitchCharacterKey>();
   SettingsStore& settings = CreateSceneSettings(world);
-  CameraSmoothFollow2D& follow = BuildCamera(world);
+  CameraSmoothFollow2D& follow = BuildLevelCamera(world);
   session.handler->darknessRingTrns = &BuildDarknessRing(world);
   auto& controls = world.CreateObject("PauseControls").AddComponent<PauseButton>();
 

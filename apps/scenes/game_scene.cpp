@@ -4,6 +4,7 @@
 #include "apps/scenes/end_of_level_splashes.h"
 #include "apps/scenes/game_hud.h"
 #include "apps/scenes/game_screens.h"
+#include "apps/scenes/level_camera.h"
 #include "apps/scenes/level_list_screen.h"
 #include "apps/scenes/loading_screen.h"
 #include "apps/scenes/main_menu.h"
@@ -33,19 +34,6 @@ using namespace engine;
 
 namespace {
 
-// Twelve cells top to bottom, as in the Playground: large characters, enough of the level around them.
-constexpr float kViewHalfHeight = 6;
-
-CameraSmoothFollow2D& BuildCamera(World& world) {
-  WorldObject& camera = world.CreateObject("Main Camera");
-  camera.SetTag("MainCamera");
-  camera.transform().SetPosition({0, 0, -10});
-  auto& cam = camera.AddComponent<Camera>();
-  cam.orthographicSize = kViewHalfHeight;
-  cam.backgroundColor = ui::kNight;
-  return camera.AddComponent<CameraSmoothFollow2D>();
-}
-
 void BuildMusic(World& world) {
   auto& music = world.CreateObject("Music").AddComponent<AudioSource>();
   music.clip = AudioClip(kGameMusic);
@@ -71,7 +59,7 @@ void BuildGameScene(World& world) {
   SettingsStore& settings = CreateSceneSettings(world);
   WireStorePage(handler, settings);
 
-  CameraSmoothFollow2D& follow = BuildCamera(world);
+  CameraSmoothFollow2D& follow = BuildLevelCamera(world);
   handler.darknessRingTrns = &BuildDarknessRing(world);
   BuildMusic(world);
   auto& controls = world.CreateObject("PauseControls").AddComponent<PauseButton>();

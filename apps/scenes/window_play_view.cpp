@@ -4,20 +4,13 @@
 
 #include <algorithm>
 
-#include "apps/scenes/ui_style.h"
+#include "apps/scenes/level_camera.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "session/multiplayer_handler.h"
 
 namespace confluence {
-
-namespace {
-
-// As the game frames a level: twelve cells top to bottom.
-constexpr float kViewHalfHeight = 6;
-
-}  // namespace
 
 bool WindowPlayView::Open(engine::World& world, std::string& error) {
   _window = GameWindow::Open(_options, error);
@@ -30,9 +23,7 @@ bool WindowPlayView::Open(engine::World& world, std::string& error) {
     return false;
   }
   camera->SetEnabled(true);
-  camera->orthographicSize = kViewHalfHeight;
-  camera->backgroundColor = ui::kNight;
-  _follow = &camera->Owner().AddComponent<CameraSmoothFollow2D>();
+  _follow = &FrameLevels(*camera);
   _window->Attach(world);
   _nextFrameAt = SDL_GetPerformanceCounter();
   return true;
