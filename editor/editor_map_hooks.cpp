@@ -4,6 +4,7 @@
 
 #include "editor/map_validity.h"
 #include "editor/obstruction2d.h"
+#include "editor/placed_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
 #include "map/map_manager2d.h"
@@ -22,10 +23,16 @@ void DropFootprint(engine::WorldObject& placed) {
   placed.GetWorld().Destroy(*footprint);
 }
 
+// In the editor a loaded object stands as one placed by hand: on the footprint layer, with a deselected
+// placement checker whose verdict on the grid is taken at once.
+void KeepEditable(engine::WorldObject& placed) {
+  if (placed.GetComponent<Obstruction2D>()) SettleOnMap(placed);
+}
+
 }  // namespace
 
-void ConnectEditorToMapLoader(MapManager2D& manager) {
-  manager.OnObjectPlaced.Subscribe(&DropFootprint);
+void ConnectEditorToMapLoader(MapManager2D& manager, LoadedObjects loaded) {
+  manager.OnObjectPlaced.Subscribe(loaded == LoadedObjects::editable ? &KeepEditable : &DropFootprint);
   manager.validityCheck = std::make_shared<FootprintValidityCheck>();
 }
 

@@ -39,6 +39,11 @@ void MapDocumentStatus::OnUpdate() {
   Refresh();
 }
 
+bool MapDocumentStatus::CheckNow() {
+  Refresh();
+  return _unsaved;
+}
+
 void MapDocumentStatus::Refresh() {
   _unsaved = _forcedUnsaved || MapFingerprint(GetWorld()) != _saved;
   const MapEditorUIManager* screen = _screen.Get();

@@ -25,6 +25,8 @@ class MapDocumentStatus : public engine::Behaviour {
 
   /// The map differs from what was last saved or loaded.
   bool HasUnsavedChanges() const { return _unsaved; }
+  /// Looks at the map now (not at the next look) and tells whether it has unsaved changes.
+  bool CheckNow();
   /// The title for a map `mapName` (a registered name keeps no extension on show).
   static std::string Title(const std::string& mapName, bool unsaved);
 

@@ -5,9 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "editor/advanced_object_placement_controller.h"
+#include "editor/confirm_prompt.h"
+#include "editor/map_document_status.h"
 #include "editor/map_preview_snapshot.h"
+#include "editor/recent_maps.h"
 #include "editor/simple_object_placement_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -20,7 +24,9 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "map/map_file_format.h"
 #include "map/map_manager.h"
+#include "map/unreadable_map_value.h"
 
 namespace Tesk {
 namespace {
@@ -119,6 +125,91 @@ void MapEditorUIManager::OnUpdate() {
   }
   UpdateStateToggles();
   TakePreviewOnSpace();
+  UpdateNotice();
+}
+
+void MapEditorUIManager::UpdateNotice() {
+  if (noticeLeft <= 0) return;
+  noticeLeft -= GetWorld().time().UnscaledDeltaTime();
+  if (noticeLeft > 0) return;
+  if (engine::Text* label = noticeLabel.Get()) label->Owner().SetActive(false);
+}
+
+// --- messages ----------------------------------------------------------------------------------------------
+
+void MapEditorUIManager::ReportProblem(const std::string& title, const std::string& text) {
+  engine::log::Warning(title + ": " + text);
+  OnProblem.Raise(title, text);
+}
+
+void MapEditorUIManager::ShowNotice(const std::string& text) {
+  engine::log::Info(text);
+  engine::Text* label = noticeLabel.Get();
+  if (!label) return;
+  label->SetText(text);
+  label->Owner().SetActive(true);
+  noticeLeft = noticeSeconds;
+}
+
+bool MapEditorUIManager::HasUnsavedChanges() {
+  MapDocumentStatus* status = Owner().GetComponent<MapDocumentStatus>();
+  return status && status->CheckNow();
+}
+
+void MapEditorUIManager::AskFirst(const std::string& title, const std::string& body,
+                                  const std::string& confirmLabel, std::function<void()> action) {
+  ConfirmPrompt* prompt = confirmPrompt.Get();
+  if (!prompt) {
+    engine::log::Warning(title + ": nobody to ask, so nothing is done. " + body);
+    return;
+  }
+  prompt->Ask(title, body, confirmLabel, std::move(action));
+}
+
+void MapEditorUIManager::UnlessUnsavedChangesAreKept(const std::string& title, const std::string& doing,
+                                                     const std::string& confirmLabel,
+                                                     std::function<void()> action) {
+  if (!HasUnsavedChanges()) {
+    action();
+    return;
+  }
+  AskFirst(title,
+           "The changes to " + ShownName(currentMapAttributes.mapName) + " are not saved. " + doing +
+               " and lose them?",
+           confirmLabel, std::move(action));
+}
+
+std::string MapEditorUIManager::ShownName(const std::string& mapName) {
+  const QuillMapEditor* editor = Editor();
+  const std::string extension = editor ? editor->mapFileExtension : std::string(".xml");
+  std::string shown = mapName;
+  if (shown.size() > extension.size() && shown.ends_with(extension))
+    shown.resize(shown.size() - extension.size());
+  return shown.empty() ? "Untitled" : "\"" + shown + "\"";
+}
+
+std::string MapEditorUIManager::MapFilePath(const std::string& registeredName) {
+  QuillMapEditor* editor = Editor();
+  MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
+  const std::string directory = manager ? manager->MapDirectory() : QuillMapEditor::MapDirectory();
+  return directory + "/" + registeredName;
+}
+
+MapDetails MapEditorUIManager::CurrentMapDetails() const {
+  MapDetails details;
+  if (const engine::TextInput* author = mapAuthorInput.Get()) details.author = author->GetText();
+  if (const engine::TextInput* description = mapDescriptionInput.Get())
+    details.description = description->GetText();
+  if (const engine::UiImage* picture = savePreviewImage.Get(); picture && !picture->sprite.Empty())
+    details.picture = picture->sprite.Resolve(nullptr);
+  return details;
+}
+
+void MapEditorUIManager::ShowMapDetails(const MapDetails& details) {
+  if (engine::TextInput* author = mapAuthorInput.Get()) author->SetText(details.author);
+  if (engine::TextInput* description = mapDescriptionInput.Get()) description->SetText(details.description);
+  if (engine::UiImage* picture = savePreviewImage.Get())
+    picture->sprite = details.picture ? engine::Sprite::FromImage(details.picture) : engine::Sprite();
 }
 
 void MapEditorUIManager::UpdateSizeInput(engine::TextInput* input, engine::Slider* slider) {
@@ -363,21 +454,47 @@ void MapEditorUIManager::AssignMapPreviewImage(std::shared_ptr<engine::Image> pi
 
 void MapEditorUIManager::LoadMap() {
   if (selectedMapName.empty()) return;
+  const std::string name = std::exchange(selectedMapName, {});
+  engine::Handle<MapEditorUIManager> self(this);
+  UnlessUnsavedChangesAreKept("Open another map?", "Open " + ShownName(name), "Open", [self, name] {
+    if (MapEditorUIManager* screen = self.Get()) screen->OpenRegisteredMap(name);
+  });
+}
+
+void MapEditorUIManager::OpenRegisteredMap(const std::string& name) {
   QuillMapEditor* editor = Editor();
   MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
   if (!manager) return;
+  // Everything that can keep the map from opening is looked at before the map on screen goes.
+  manager->GetMaps(true);
+  const std::shared_ptr<Map> map = manager->GetMap(name);
+  if (!map) {
+    std::string why = "it is no longer among the saved maps";
+    for (const SkippedMapFile& skipped : manager->SkippedFiles())
+      if (skipped.file == name) why = skipped.reason;
+    ReportProblem("Map not opened", ShownName(name) + " cannot be opened: " + why + ".");
+    return;
+  }
+  if (std::string reason; !MapObjectList::Parse(map->GetXMLData(), reason)) {
+    ReportProblem("Map not opened", ShownName(name) + " cannot be opened: " + reason + ".");
+    return;
+  }
+  ViewMode();
   manager->ClearMap();
-  const std::string name = selectedMapName;
-  engine::Handle<MapEditorUIManager> self(this);
   loadingUnsavedMap = false;
+  loadingMap = map;
+  loadingMapName = name;
+  partlyLoadedMap.clear();
   // A small map loads within the call and reports back at once: the attributes must be in place by then.
-  if (const std::shared_ptr<Map> known = manager->GetMap(name))
-    currentMapAttributes = known->GetMapAttributes();
+  currentMapAttributes = map->GetMapAttributes();
+  std::string detailsError;
+  ShowMapDetails(ReadMapDetails(MapFilePath(name), detailsError));
+  if (!detailsError.empty()) engine::log::Warning("The details of " + name + ": " + detailsError);
+  MapAboutToLoad();
+  engine::Handle<MapEditorUIManager> self(this);
   manager->LoadMap(name, true, [self](bool success, const std::string& message) {
     if (MapEditorUIManager* screen = self.Get()) screen->OnMapLoaded(success, message);
   });
-  if (const std::shared_ptr<Map> map = manager->GetMap(name)) currentMapAttributes = map->GetMapAttributes();
-  selectedMapName.clear();
   DisableAllPanels();
   EnableDefaultPanels();
 }
@@ -391,6 +508,13 @@ void MapEditorUIManager::OpenMap(std::shared_ptr<Map> map, const std::string& ma
   currentMapAttributes = map->GetMapAttributes();
   currentMapAttributes.mapName = mapName;
   loadingUnsavedMap = true;
+  loadingMap = map;
+  loadingMapName.clear();
+  partlyLoadedMap.clear();
+  std::string detailsError;
+  const std::string registered = RegisteredMapName(mapName, editor->mapFileExtension);
+  ShowMapDetails(registered.empty() ? MapDetails{} : ReadMapDetails(MapFilePath(registered), detailsError));
+  MapAboutToLoad();
   engine::Handle<MapEditorUIManager> self(this);
   manager->StartRoutine(manager->LoadMapObjects(map, true, [self](bool success, const std::string& message) {
     if (MapEditorUIManager* screen = self.Get()) screen->OnMapLoaded(success, message);
@@ -399,8 +523,21 @@ void MapEditorUIManager::OpenMap(std::shared_ptr<Map> map, const std::string& ma
   EnableDefaultPanels();
 }
 
-void MapEditorUIManager::OnMapLoaded(bool, const std::string&) {
-  OnMapChanged.Raise(!loadingUnsavedMap);
+void MapEditorUIManager::OnMapLoaded(bool success, const std::string& message) {
+  const std::shared_ptr<Map> loaded = std::exchange(loadingMap, nullptr);
+  if (!success && loaded) {
+    const std::optional<UnreadableMapValue> bad = FindUnreadableMapValue(loaded->GetXMLData());
+    std::string text = ShownName(currentMapAttributes.mapName) + " stops at " +
+                       (bad ? bad->Describe() : message) + ". Only the objects before it are shown.";
+    if (!loadingMapName.empty()) {
+      partlyLoadedMap = loadingMapName;
+      text +=
+          " Saving over " + loadingMapName + " asks first; saving under a new name keeps that file as it is.";
+    }
+    ReportProblem("Map opened only in part", text);
+  }
+  // Half a map is not what its file holds: it counts as unsaved.
+  OnMapChanged.Raise(success && !loadingUnsavedMap);
   loadingUnsavedMap = false;
 }
 
@@ -414,6 +551,15 @@ void MapEditorUIManager::SelectMap(const std::string& mapName) {
   const MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
   const std::shared_ptr<Map> map = manager ? manager->GetMap(mapName) : nullptr;
   if (engine::Text* label = loadMapName.Get(); label && map) label->SetText(map->GetMapAttributes().mapName);
+  std::string detailsError;
+  const MapDetails details = map ? ReadMapDetails(MapFilePath(mapName), detailsError) : MapDetails{};
+  if (engine::Text* author = loadMapAuthor.Get())
+    author->SetText(details.author.empty() ? std::string() : "By " + details.author);
+  if (engine::Text* description = loadMapDescription.Get()) description->SetText(details.description);
+  if (engine::UiImage* picture = loadPreviewImage.Get()) {
+    picture->sprite = details.picture ? engine::Sprite::FromImage(details.picture) : engine::Sprite();
+    picture->Owner().SetActive(details.picture != nullptr);
+  }
 }
 
 void MapEditorUIManager::ConfirmLoadMap(const std::string& mapName) {

@@ -14,10 +14,12 @@
 // returns to it when cancelled). The group, new-map, save and load dialogs and the Escape toggle put the
 // active placement controller in viewing first, so nothing stays carried or selected behind a dialog.
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "editor/input_manager.h"
+#include "editor/map_details.h"
 #include "engine/core/handle.h"
 #include "engine/core/image.h"
 #include "engine/core/world_object.h"
@@ -42,6 +44,7 @@ namespace Tesk {
 
 class SimpleObjectPlacementController;
 class AdvancedObjectPlacementController;
+class ConfirmPrompt;
 
 class MapEditorUIManager : public Singleton<MapEditorUIManager> {
  public:
@@ -78,7 +81,7 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   engine::Handle<engine::RectTransform> bottomBorder;
   engine::Handle<engine::RectTransform> leftBorder;
   engine::Handle<engine::RectTransform> rightBorder;
-  /// Load dialog elements that no operation fills.
+  /// The load dialog's picture, author and description of the selected map (from its details file).
   engine::Handle<engine::UiImage> loadPreviewImage;
   engine::Handle<engine::Text> loadMapAuthor;
   engine::Handle<engine::Text> loadMapDescription;
@@ -95,6 +98,17 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   engine::Handle<engine::Toggle> move;
   engine::Handle<engine::Toggle> rotate;
   engine::Handle<engine::Toggle> delete_;
+
+  // --- messages ----------------------------------------------------------------------------------------
+  /// Says briefly that something went well (a save): shown (its object activated) for noticeSeconds.
+  engine::Handle<engine::Text> noticeLabel;
+  float noticeSeconds = 3;
+  /// Asks before unsaved changes or another map's file would be lost. Without one, what would need
+  /// asking is not done.
+  engine::Handle<ConfirmPrompt> confirmPrompt;
+  /// Raised with a title and a text for every failure the designer must see: a refused save, a map that
+  /// cannot be opened or opened only in part. The scene shows them in its message popup.
+  engine::Event<const std::string&, const std::string&> OnProblem;
 
   MapEditorUIManager() = default;
 
@@ -164,8 +178,20 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   const MapAttributes& CurrentMapAttributes() const { return currentMapAttributes; }
   const std::string& SelectedMapName() const { return selectedMapName; }
   /// Loads a map that is not in the map directory (a restored autosave) as LoadMap loads a registered
-  /// one; `mapName` becomes the name the save dialog offers. The map then counts as unsaved.
+  /// one; `mapName` becomes the name the save dialog offers (and the details of a saved map of that name,
+  /// if any, fill the save dialog). The map then counts as unsaved.
   void OpenMap(std::shared_ptr<Map> map, const std::string& mapName);
+
+  /// The author, description and picture as the save dialog holds them.
+  MapDetails CurrentMapDetails() const;
+  /// Puts them into the save dialog.
+  void ShowMapDetails(const MapDetails& details);
+  /// The registered map whose load stopped early at an unreadable value, while its half is on screen;
+  /// empty otherwise. Saving over that file asks first.
+  const std::string& PartlyLoadedMap() const { return partlyLoadedMap; }
+  void SetPartlyLoadedMap(const std::string& registeredName) { partlyLoadedMap = registeredName; }
+  /// The map has changes that are not saved (asked of the title's status beside the screen).
+  bool HasUnsavedChanges();
 
   /// Raised after a map was saved, after a new map was made and after a load reported back: the moments
   /// the screen's extras (title, recent maps, autosave) care about. True when the map on screen is now
@@ -178,6 +204,22 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   void OnDisabled() override;
   void OnUpdate() override;
 
+  /// Logged, and raised through OnProblem.
+  void ReportProblem(const std::string& title, const std::string& text);
+  void ShowNotice(const std::string& text);
+  /// Runs `action` now, or once the designer agreed to lose the unsaved changes.
+  void UnlessUnsavedChangesAreKept(const std::string& title, const std::string& doing,
+                                   const std::string& confirmLabel, std::function<void()> action);
+  /// Runs `action` once the designer agreed (nothing without a prompt).
+  void AskFirst(const std::string& title, const std::string& body, const std::string& confirmLabel,
+                std::function<void()> action);
+  /// The map's name as the designer knows it: without the extension, "Untitled" when it has none.
+  std::string ShownName(const std::string& mapName);
+  /// The file of a registered map in the map directory.
+  std::string MapFilePath(const std::string& registeredName);
+  /// The grid takes the size of the map about to load (currentMapAttributes) before its objects come.
+  virtual void MapAboutToLoad() {}
+
   QuillMapEditor* Editor();
   SimpleObjectPlacementController* SimpleController();
   AdvancedObjectPlacementController* AdvancedController();
@@ -189,8 +231,17 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   std::string selectedMapName;
   /// The map being loaded came from outside the map directory.
   bool loadingUnsavedMap = false;
+  /// The map being loaded, and its registered name (empty for one from outside the map directory).
+  std::shared_ptr<Map> loadingMap;
+  std::string loadingMapName;
+  std::string partlyLoadedMap;
+  double noticeLeft = 0;
 
  private:
+  /// Opens the registered map `mapName` when it can be read; otherwise says why and keeps the map on
+  /// screen as it is.
+  void OpenRegisteredMap(const std::string& mapName);
+  void UpdateNotice();
   void UpdateSizeInput(engine::TextInput* input, engine::Slider* slider);
   void UpdateStateToggles();
   void Light(engine::Toggle* toggle, const engine::ColorBlock& saved, bool lit);

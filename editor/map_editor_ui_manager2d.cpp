@@ -7,13 +7,16 @@
 #include "editor/edit_history.h"
 #include "editor/grid2d.h"
 #include "editor/map_editor_camera2d.h"
+#include "editor/recent_maps.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/files.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_image.h"
+#include "map/map_file_name.h"
 #include "map/map_manager.h"
 
 namespace Tesk {
@@ -27,6 +30,14 @@ int SliderCells(const engine::Handle<engine::Slider>& slider) {
 bool IsEmpty(const engine::Handle<engine::TextInput>& input) {
   const engine::TextInput* i = input.Get();
   return !i || i->GetText().empty();
+}
+
+// "a, b and c".
+std::string Listed(const std::vector<std::string>& items) {
+  std::string out;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    out += (i == 0 ? "" : i + 1 == items.size() ? " and " : ", ") + items[i];
+  return out;
 }
 
 }  // namespace
@@ -57,27 +68,88 @@ void MapEditorUIManager2D::CreateNewMap() {
   OnMapChanged.Raise(true);
 }
 
-void MapEditorUIManager2D::SaveMap() {
+std::vector<std::string> MapEditorUIManager2D::MissingSaveFields() const {
+  std::vector<std::string> missing;
+  if (IsEmpty(mapNameInput)) missing.emplace_back("a name");
+  if (IsEmpty(mapAuthorInput)) missing.emplace_back("an author");
+  if (IsEmpty(mapDescriptionInput)) missing.emplace_back("a description");
   const engine::UiImage* preview = savePreviewImage.Get();
-  if (IsEmpty(mapNameInput) || IsEmpty(mapAuthorInput) || IsEmpty(mapDescriptionInput) || !preview ||
-      preview->sprite.Empty())
+  if (!preview || preview->sprite.Empty()) missing.emplace_back("a picture (Take picture, then Space)");
+  return missing;
+}
+
+void MapEditorUIManager2D::SaveMap() {
+  if (const std::vector<std::string> missing = MissingSaveFields(); !missing.empty()) {
+    ReportProblem("Map not saved", "The map needs " + Listed(missing) + " before it can be saved.");
     return;
+  }
   QuillMapEditor* editor = Editor();
   MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
   if (!manager) return;
-  if (manager->IsMapValid()) {
-    currentMapAttributes.mapName = mapNameInput->GetText();
-    if (const Grid2D* grid = Grid2D::Instance(GetWorld())) currentMapAttributes.mapSize = grid->GetGridSize();
-    if (manager->SaveMap(currentMapAttributes)) OnMapChanged.Raise(true);
-    DisableAllPanels();
-    EnableDefaultPanels();
+  const std::string typed = mapNameInput->GetText();
+  std::string reason;
+  const std::optional<std::string> stem = MapFileStem(typed, reason);
+  if (!stem) {
+    ReportProblem("Map not saved", "\"" + typed + "\" cannot be a map's name: " + reason + ".");
     return;
   }
-  const std::vector<engine::WorldObject*> invalid = manager->GetInvalidObjects();
-  MapEditorCamera2D* camera = MapEditorCamera2D::Instance(GetWorld());
-  if (!invalid.empty() && camera) camera->LookAt(invalid.front()->transform().Position());
-  if (engine::Text* label = invalidMapLabel.Get()) label->Owner().SetActive(true);
-  if (engine::Button* save = saveMapButton.Get()) save->interactable = false;
+  if (!manager->IsMapValid()) {
+    const std::vector<engine::WorldObject*> invalid = manager->GetInvalidObjects();
+    MapEditorCamera2D* camera = MapEditorCamera2D::Instance(GetWorld());
+    if (!invalid.empty() && camera) camera->LookAt(invalid.front()->transform().Position());
+    if (engine::Text* label = invalidMapLabel.Get()) label->Owner().SetActive(true);
+    if (engine::Button* save = saveMapButton.Get()) save->interactable = false;
+    return;
+  }
+  const std::string target = *stem + editor->mapFileExtension;
+  const std::string opened = RegisteredMapName(currentMapAttributes.mapName, editor->mapFileExtension);
+  engine::Handle<MapEditorUIManager2D> self(this);
+  const auto write = [self, typed] {
+    if (MapEditorUIManager2D* screen = self.Get()) screen->WriteMap(typed);
+  };
+  if (target == partlyLoadedMap) {
+    AskFirst("Replace the whole file?",
+             target +
+                 " could be read only in part. Saving over it replaces the whole file with the map "
+                 "as shown here, and what could not be read is lost. Save under a new name to keep it.",
+             "Replace", write);
+    return;
+  }
+  if (target != opened && engine::FileExists(MapFilePath(target))) {
+    AskFirst("Replace another map?",
+             "A map named " + ShownName(target) + " already exists. Saving replaces it with this map.",
+             "Replace", write);
+    return;
+  }
+  write();
+}
+
+void MapEditorUIManager2D::WriteMap(const std::string& typedName) {
+  QuillMapEditor* editor = Editor();
+  MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
+  if (!manager) return;
+  MapAttributes attributes = currentMapAttributes;
+  attributes.mapName = typedName;
+  if (const Grid2D* grid = Grid2D::Instance(GetWorld())) attributes.mapSize = grid->GetGridSize();
+  if (!manager->SaveMap(attributes)) {
+    ReportProblem("Map not saved", ShownName(typedName) + " could not be written: " +
+                                       manager->LastSaveError() + ". The file is as it was.");
+    return;
+  }
+  currentMapAttributes = attributes;
+  const std::string registered = RegisteredMapName(typedName, editor->mapFileExtension);
+  if (registered == partlyLoadedMap) partlyLoadedMap.clear();
+  std::string detailsError;
+  if (!WriteMapDetails(MapFilePath(registered), CurrentMapDetails(), detailsError))
+    ReportProblem("Map saved without its details",
+                  ShownName(typedName) +
+                      " was saved, but its author, description and picture could not be "
+                      "kept: " +
+                      detailsError + ".");
+  OnMapChanged.Raise(true);
+  ShowNotice("Saved " + ShownName(typedName));
+  DisableAllPanels();
+  EnableDefaultPanels();
 }
 
 void MapEditorUIManager2D::OnMapLoaded(bool success, const std::string& message) {
@@ -103,9 +175,18 @@ void MapEditorUIManager2D::FitGridToMap(Grid2D& grid) {
   grid.SetGridSize(cells(size.x), cells(size.y));
 }
 
+void MapEditorUIManager2D::MapAboutToLoad() {
+  if (Grid2D* grid = Grid2D::Instance(GetWorld())) FitGridToMap(*grid);
+}
+
 void MapEditorUIManager2D::MainMenu() {
-  MapEditorUIManager::MainMenu();
-  GetWorld().LoadScene(kMainMenuScene);
+  engine::Handle<MapEditorUIManager2D> self(this);
+  UnlessUnsavedChangesAreKept("Leave the editor?", "Leave", "Leave", [self] {
+    MapEditorUIManager2D* screen = self.Get();
+    if (!screen) return;
+    screen->MapEditorUIManager::MainMenu();
+    screen->GetWorld().LoadScene(kMainMenuScene);
+  });
 }
 
 }  // namespace Tesk

@@ -5,6 +5,7 @@
 // "Tesk_MainMenu2D".
 
 #include <string>
+#include <vector>
 
 #include "editor/map_editor_ui_manager.h"
 
@@ -25,7 +26,14 @@ class MapEditorUIManager2D : public MapEditorUIManager {
   void OnMapLoaded(bool success, const std::string& message) override;
   void MainMenu() override;
 
+ protected:
+  void MapAboutToLoad() override;
+
  private:
+  /// The save dialog's fields that are still empty ("a name", "an author", ...).
+  std::vector<std::string> MissingSaveFields() const;
+  /// Writes the map, with its details beside it, under the typed name `typedName` (a usable file name).
+  void WriteMap(const std::string& typedName);
   /// The grid takes the loaded map's size (currentMapAttributes), clamped into the new-map range.
   void FitGridToMap(Grid2D& grid);
 };

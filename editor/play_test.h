@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "editor/map_details.h"
 #include "engine/core/behaviour.h"
 #include "map/map_attributes.h"
 #include "map/map_manager2d.h"
@@ -27,6 +28,9 @@ struct PlayTestState {
   Stage stage = Stage::none;
   std::string fileName;     ///< the copy's file name in PlayTestFolder(), which the play scene plays
   MapAttributes editedMap;  ///< the name and size the editor screen had for the map
+  MapDetails details;       ///< the save dialog's author, description and picture
+  std::string
+      partlyLoadedMap;  ///< the file the map was read from in part, which a save must not overwrite unasked
 };
 PlayTestState& PlayTestOf(engine::World& world);
 

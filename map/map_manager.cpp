@@ -162,25 +162,23 @@ bool MapManager::SaveMap(const MapAttributes& attributes) {
 }
 
 bool MapManager::SaveMapToXML(const MapAttributes& attributes) {
+  const auto refuse = [this](std::string why) {
+    engine::log::Error("Map not saved: " + why);
+    _lastSaveError = std::move(why);
+    return false;
+  };
+  _lastSaveError.clear();
   std::string reason;
   const std::optional<std::string> stem = MapFileStem(attributes.mapName, reason);
-  if (!stem) {
-    engine::log::Error("Map not saved: \"" + attributes.mapName + "\" cannot be used as a map file name (" +
-                       reason + ")");
-    return false;
-  }
+  if (!stem)
+    return refuse("\"" + attributes.mapName + "\" cannot be used as a map file name (" + reason + ")");
   const std::filesystem::path directory = MapDirectory();
-  if (engine::FileResult made = engine::CreateDirectories(directory); !made) {
-    engine::log::Error("Map not saved: " + made.error);
-    return false;
-  }
+  if (engine::FileResult made = engine::CreateDirectories(directory); !made) return refuse(made.error);
 
   const std::string bytes = WriteMapXml(*stem, attributes.mapSize, PlacedObjects());
   if (engine::FileResult written = engine::WriteFileAtomic(directory / (*stem + MapFileExtension()), bytes);
-      !written) {
-    engine::log::Error("Map not saved: " + written.error);
-    return false;
-  }
+      !written)
+    return refuse(written.error);
   return true;
 }
 

@@ -72,6 +72,8 @@ class MapManager : public engine::Behaviour {
   /// error logged, nothing written) when the name cannot be a file name or the write failed; a failed
   /// write leaves an existing file of that name as it was.
   virtual bool SaveMap(const MapAttributes& attributes);
+  /// Why the last SaveMap wrote nothing; empty after one that wrote.
+  const std::string& LastSaveError() const { return _lastSaveError; }
   /// Rebuilds the registry and starts the object loader for `mapName` as a routine on this manager; its
   /// first slice runs inside this call. The result always arrives through the callback.
   virtual void LoadMap(const std::string& mapName, bool useLoadBalancing,
@@ -121,6 +123,7 @@ class MapManager : public engine::Behaviour {
   std::map<std::string, ReadHeader, std::less<>> _readHeaders;
 
   std::vector<SkippedMapFile> _skipped;
+  std::string _lastSaveError;
   std::string _scanningFile;
   std::string _directoryProblem;
 };

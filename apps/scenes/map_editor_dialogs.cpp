@@ -36,6 +36,8 @@ namespace {
 constexpr Vec2 kSaveCard{900, 600};
 constexpr Vec2 kLoadCard{900, 560};
 constexpr int kShownWarnings = 7;
+// As many recent maps as fit under the chosen map's details.
+constexpr int kShownRecentMaps = 3;
 
 // Each time the save dialog opens, it lists what would keep the map from playing well, and shows the
 // picture once there is one (an image without a sprite would be a white square).
@@ -77,8 +79,10 @@ class RecentMapsView : public Behaviour {
     Tesk::MapManager& manager = *editor->mapManager;
     manager.GetMaps(true);
     float y = 0;
+    int shownCount = 0;
     for (const std::string& name : Tesk::RecentMaps(*settings)) {
-      if (!manager.GetMap(name)) continue;
+      if (!manager.GetMap(name) || shownCount == kShownRecentMaps) continue;
+      ++shownCount;
       std::string shown = name.ends_with(editor->mapFileExtension)
                               ? name.substr(0, name.size() - editor->mapFileExtension.size())
                               : name;
@@ -226,16 +230,26 @@ void BuildMapEditorLoadDialog(World& world, WorldObject& canvas, MapEditorUIMana
   chosen.alignment = TextAlignment::MiddleLeft;
   editor_ui::Centre(chosen);
   screen.loadMapName = &chosen;
-  // Present for a picture, an author and a description that map files do not keep.
-  auto& preview = ui::Icon(world, card, "LoadPreviewImage", Sprite(), {0, 1}, {1, 1}, {x, -150});
+  // The chosen map's picture, author and description, from the details kept beside its file.
+  auto& preview = ui::Icon(world, card, "LoadPreviewImage", Sprite(), {0, 1}, {130, 130}, {x + 65, -150 - 65},
+                           {1, 1, 1, 1});
+  editor_ui::Centre(preview);
+  preview.Owner().SetActive(false);
   screen.loadPreviewImage = &preview;
-  screen.loadMapAuthor =
-      &ui::LabelAt(world, card, "LoadMapAuthor", "", editor_ui::kSmallText, {0, 1}, {w, 1}, {x, -150});
-  screen.loadMapDescription =
-      &ui::LabelAt(world, card, "LoadMapDescription", "", editor_ui::kSmallText, {0, 1}, {w, 1}, {x, -150});
+  Text& author = ui::LabelAt(world, card, "LoadMapAuthor", "", editor_ui::kSmallText, {0, 1}, {w - 145, 30},
+                             {x + 145 + (w - 145) / 2, -165}, ui::kSoftInk);
+  author.alignment = TextAlignment::MiddleLeft;
+  editor_ui::Centre(author);
+  screen.loadMapAuthor = &author;
+  Text& description = ui::LabelAt(world, card, "LoadMapDescription", "", editor_ui::kSmallText, {0, 1},
+                                  {w - 145, 96}, {x + 145 + (w - 145) / 2, -232});
+  description.alignment = TextAlignment::UpperLeft;
+  description.wordWrap = true;
+  editor_ui::Centre(description);
+  screen.loadMapDescription = &description;
   editor_ui::Centre(
-      editor_ui::Caption(world, card, "RecentCaption", "Recent", {0, 1}, {w, 26}, {x + w / 2, -170}));
-  RectTransform& recent = ui::Place(world, card, "RecentMaps", {0, 1}, {w, 280}, {x + w / 2, -190 - 140});
+      editor_ui::Caption(world, card, "RecentCaption", "Recent", {0, 1}, {w, 26}, {x + w / 2, -300}));
+  RectTransform& recent = ui::Place(world, card, "RecentMaps", {0, 1}, {w, 150}, {x + w / 2, -320 - 75});
   editor_ui::Centre(recent);
   auto& recentView = d.panel->AddComponent<RecentMapsView>();
   recentView.settings = &settings;

@@ -29,6 +29,10 @@ void BuildMapEditorSaveDialog(engine::World& world, engine::WorldObject& canvas,
 /// The load dialog with the map list and the recent maps of `settings`.
 void BuildMapEditorLoadDialog(engine::World& world, engine::WorldObject& canvas,
                               Tesk::MapEditorUIManager& screen, engine::SettingsStore& settings);
+/// The question asked before something is lost, the note after a save, and the popup that shows every
+/// failure the screen reports.
+void BuildMapEditorPrompts(engine::World& world, engine::WorldObject& canvas,
+                           Tesk::MapEditorUIManager& screen);
 /// The offer to restore the newest autosave, shown at start after a session that did not close cleanly.
 void BuildMapEditorRestoreOffer(engine::World& world, engine::WorldObject& canvas,
                                 Tesk::MapAutosave& autosave);

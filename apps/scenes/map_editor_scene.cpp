@@ -93,7 +93,7 @@ void BuildEditing(World& world, Tesk::MapRuntime& runtime) {
 
 void BuildMapEditorScene(World& world) {
   Tesk::RegisterMapTemplateComponents();
-  Tesk::MapRuntime runtime = Tesk::CreateMapRuntime(world);
+  Tesk::MapRuntime runtime = Tesk::CreateMapRuntime(world, Tesk::LoadedObjects::editable);
   BuildCamera(world);
   BuildEditing(world, runtime);
   SettingsStore& settings = CreateSceneSettings(world);
@@ -118,6 +118,7 @@ void BuildMapEditorScene(World& world) {
   BuildMapEditorSaveDialog(world, canvas, screen);
   BuildMapEditorLoadDialog(world, canvas, screen, settings);
   BuildMapEditorRestoreOffer(world, canvas, autosave);
+  BuildMapEditorPrompts(world, canvas, screen);
 }
 
 void RegisterMapEditorScene(SceneRegistry& registry) {

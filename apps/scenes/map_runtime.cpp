@@ -21,7 +21,7 @@ void RegisterMapTemplateComponents() {
   RegisterMapComponents();
 }
 
-MapRuntime CreateMapRuntime(engine::World& world) {
+MapRuntime CreateMapRuntime(engine::World& world, LoadedObjects loaded) {
   MapRuntime runtime;
   engine::WorldObject& object = world.CreateObject("QuillMapEditor");
   // Configure before the hooks of the editor runtime run: they read the fields.
@@ -36,7 +36,7 @@ MapRuntime CreateMapRuntime(engine::World& world) {
   runtime.prefabManager = &object.AddComponent<PrefabManager>();
   auto manager = std::make_shared<MapManager2D>();
   manager->missingPrefabGo = engine::TemplateRef{std::string(kMissingPrefabPath)};
-  ConnectEditorToMapLoader(*manager);
+  ConnectEditorToMapLoader(*manager, loaded);
   ConnectSmartSpritesToMapLoader(*manager);
   runtime.mapManager = manager.get();
   object.Attach(manager);
