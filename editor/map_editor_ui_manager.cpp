@@ -484,7 +484,6 @@ void MapEditorUIManager::OpenRegisteredMap(const std::string& name) {
   loadingUnsavedMap = false;
   loadingMap = map;
   loadingMapName = name;
-  partlyLoadedMap.clear();
   // A small map loads within the call and reports back at once: the attributes must be in place by then.
   currentMapAttributes = map->GetMapAttributes();
   std::string detailsError;
@@ -510,7 +509,6 @@ void MapEditorUIManager::OpenMap(std::shared_ptr<Map> map, const std::string& ma
   loadingUnsavedMap = true;
   loadingMap = map;
   loadingMapName.clear();
-  partlyLoadedMap.clear();
   std::string detailsError;
   const std::string registered = RegisteredMapName(mapName, editor->mapFileExtension);
   ShowMapDetails(registered.empty() ? MapDetails{} : ReadMapDetails(MapFilePath(registered), detailsError));
@@ -529,11 +527,9 @@ void MapEditorUIManager::OnMapLoaded(bool success, const std::string& message) {
     const std::optional<UnreadableMapValue> bad = FindUnreadableMapValue(loaded->GetXMLData());
     std::string text = ShownName(currentMapAttributes.mapName) + " stops at " +
                        (bad ? bad->Describe() : message) + ". Only the objects before it are shown.";
-    if (!loadingMapName.empty()) {
-      partlyLoadedMap = loadingMapName;
+    if (!loadingMapName.empty())
       text +=
           " Saving over " + loadingMapName + " asks first; saving under a new name keeps that file as it is.";
-    }
     ReportProblem("Map opened only in part", text);
   }
   // Half a map is not what its file holds: it counts as unsaved.

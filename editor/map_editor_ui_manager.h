@@ -186,10 +186,6 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   MapDetails CurrentMapDetails() const;
   /// Puts them into the save dialog.
   void ShowMapDetails(const MapDetails& details);
-  /// The registered map whose load stopped early at an unreadable value, while its half is on screen;
-  /// empty otherwise. Saving over that file asks first.
-  const std::string& PartlyLoadedMap() const { return partlyLoadedMap; }
-  void SetPartlyLoadedMap(const std::string& registeredName) { partlyLoadedMap = registeredName; }
   /// The map has changes that are not saved (asked of the title's status beside the screen).
   bool HasUnsavedChanges();
 
@@ -234,7 +230,6 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   /// The map being loaded, and its registered name (empty for one from outside the map directory).
   std::shared_ptr<Map> loadingMap;
   std::string loadingMapName;
-  std::string partlyLoadedMap;
   double noticeLeft = 0;
 
  private:

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_image.h"
 #include "map/map_file_name.h"
 #include "map/map_manager.h"
+#include "map/unreadable_map_value.h"
 
 namespace Tesk {
 namespace {
@@ -30,6 +31,14 @@ int SliderCells(const engine::Handle<engine::Slider>& slider) {
 bool IsEmpty(const engine::Handle<engine::TextInput>& input) {
   const engine::TextInput* i = input.Get();
   return !i || i->GetText().empty();
+}
+
+// The map file exists and its objects stop loading at an unreadable value.
+bool FileReadsOnlyInPart(const std::string& file, std::uint64_t maxBytes) {
+  std::string error;
+  const std::optional<std::string> text =
+      engine::FileExists(file) ? engine::ReadFile(file, maxBytes, error) : std::nullopt;
+  return text && FindUnreadableMapValue(*text).has_value();
 }
 
 // "a, b and c".
@@ -107,7 +116,9 @@ void MapEditorUIManager2D::SaveMap() {
   const auto write = [self, typed] {
     if (MapEditorUIManager2D* screen = self.Get()) screen->WriteMap(typed);
   };
-  if (target == partlyLoadedMap) {
+  // Whichever way the map came here (opened, back from a play-test, restored after a crash), a file
+  // that cannot be read whole would lose what could not be read.
+  if (FileReadsOnlyInPart(MapFilePath(target), editor->mapFileMaxBytes)) {
     AskFirst("Replace the whole file?",
              target +
                  " could be read only in part. Saving over it replaces the whole file with the map "
@@ -138,7 +149,6 @@ void MapEditorUIManager2D::WriteMap(const std::string& typedName) {
   }
   currentMapAttributes = attributes;
   const std::string registered = RegisteredMapName(typedName, editor->mapFileExtension);
-  if (registered == partlyLoadedMap) partlyLoadedMap.clear();
   std::string detailsError;
   if (!WriteMapDetails(MapFilePath(registered), CurrentMapDetails(), detailsError))
     ReportProblem("Map saved without its details",

@@ -75,7 +75,6 @@ class PlayTestReturn : public engine::Behaviour {
     if (MapEditorUIManager* screen = MapEditorUIManager::Instance(world)) {
       screen->OpenMap(std::move(copy), was.editedMap.mapName);
       screen->ShowMapDetails(was.details);
-      screen->SetPartlyLoadedMap(was.partlyLoadedMap);
       return;
     }
     manager->StartRoutine(manager->LoadMapObjects(std::move(copy), true, {}));
@@ -104,11 +103,9 @@ bool StartPlayTest(engine::World& world) {
   std::string fileName;
   if (!WriteCopy(*manager, CopyStem(edited.mapName, manager->MapFileExtension()), edited.mapSize, fileName))
     return false;
-  state = {PlayTestState::Stage::playing, fileName, edited, {}, {}};
-  if (const MapEditorUIManager* screen = MapEditorUIManager::Instance(world)) {
+  state = {PlayTestState::Stage::playing, fileName, edited, {}};
+  if (const MapEditorUIManager* screen = MapEditorUIManager::Instance(world))
     state.details = screen->CurrentMapDetails();
-    state.partlyLoadedMap = screen->PartlyLoadedMap();
-  }
   engine::log::Info("Play-testing {} from {}", edited.mapName, (PlayTestFolder() / fileName).string());
   world.LoadScene(kPlayScene2DScene);
   return true;

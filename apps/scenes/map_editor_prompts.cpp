@@ -22,7 +22,7 @@ namespace {
 
 // Above the editor's dialogs and the preview frame, below the message popup.
 constexpr int kPromptSortingOrder = 50;
-constexpr Vec2 kPromptCard{720, 320};
+constexpr Vec2 kPromptCard{720, 380};
 
 // Shows the screen's failures in the scene's message popup.
 class ProblemPopup : public Behaviour {
@@ -51,16 +51,17 @@ void BuildConfirmPrompt(World& world, MapEditorUIManager& screen) {
   ui::SlideIn(panel, card);
   prompt.titleText = &ui::LabelAt(world, card.Owner(), "Title", "", ui::kTitleSize, {0.5f, 1},
                                   {kPromptCard.x - 60, 56}, {0, -36});
+  // Between the title and the buttons; four lines of text fit.
   Text& body = ui::LabelAt(world, card.Owner(), "Body", "", ui::kBodySize, {0.5f, 1},
-                           {kPromptCard.x - 80, 130}, {0, -140}, ui::kSoftInk);
+                           {kPromptCard.x - 80, 170}, {0, -96}, ui::kSoftInk);
   body.wordWrap = true;
   prompt.bodyText = &body;
   Button& go = ui::PillButton(world, card.Owner(), "ConfirmPromptYes", "", ui::kAccent, {0.5f, 0}, {240, 60},
-                              {140, 32});
+                              {140, 28});
   ui::OnClick(go, prompt, &Tesk::ConfirmPrompt::Confirm);
   prompt.confirmCaption = go.Owner().GetComponentInChildren<Text>();
   Button& keep = ui::PillButton(world, card.Owner(), "ConfirmPromptNo", "Cancel", ui::kQuiet, {0.5f, 0},
-                                {240, 60}, {-140, 32});
+                                {240, 60}, {-140, 28});
   ui::OnClick(keep, prompt, &Tesk::ConfirmPrompt::Cancel);
   prompt.panel = &panel;
   panel.SetActive(false);

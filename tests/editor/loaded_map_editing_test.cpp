@@ -12,6 +12,7 @@
 #include "editor/map_autosave.h"
 #include "editor/map_editor_ui_manager.h"
 #include "editor/play_scene.h"
+#include "engine/platform/window_title.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
@@ -141,6 +142,8 @@ TEST_F(LoadedMapEditing, LoadedObjectsArePickedUpMovedDeletedAndKeepTheirCellWhi
     EXPECT_EQ(CountAt("Blocks_StoneBlock", kLeverMovedTo), 0) << "no stone on the moved lever";
     TapKey(engine::KeyCode::V);
     EXPECT_EQ(CountPlaced(), 2);
+    Frame(20);
+    EXPECT_EQ(engine::WindowTitle(*world), "Yard \u2022 - Confluence map editor");
     // Leave this map without being asked about it: the next way starts afresh.
     Tesk::MapAutosave* autosave = world->FindObjectOfType<Tesk::MapAutosave>();
     if (autosave) autosave->DismissRestore();

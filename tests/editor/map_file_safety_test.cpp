@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editor/confirm_prompt.h"
+#include "editor/map_autosave.h"
 #include "editor/map_details.h"
 #include "editor/map_editor_ui_manager.h"
 #include "editor/placed_object.h"
@@ -111,6 +113,20 @@ TEST_F(MapFileSafety, AFileReadOnlyInPartSaysWhereItStoppedAndIsNotSavedOverUnas
   EXPECT_EQ(maptest::ReadAll(MapDir() / "Ledge.xml"), file);
   EXPECT_TRUE(SaveDialogShown());
 
+  // The half map survives a crash as an autosave; restored, it still may not replace the file unasked.
+  ASSERT_TRUE(world->FindObjectOfType<Tesk::MapAutosave>()->SaveNow());
+  Enter(Tesk::kMainMenu2DScene);
+  std::ofstream(Tesk::AutosaveFolder::Default() / Tesk::MapAutosave::kMarkerName) << "running";
+  Enter(Tesk::kMapEditor2DScene);
+  ASSERT_TRUE(Click("RestoreButton"));
+  Frame(5);
+  ASSERT_EQ(CountPlaced(), 2);
+  FillSaveDialog("Ledge");
+  Click("SaveMapButton");
+  ASSERT_TRUE(Prompt().IsAsking()) << "nor after an autosave restore";
+  Click("ConfirmPromptNo");
+  EXPECT_EQ(maptest::ReadAll(MapDir() / "Ledge.xml"), file);
+
   Screen().mapNameInput->SetText("Ledge part");
   Click("SaveMapButton");
   EXPECT_FALSE(Prompt().IsAsking()) << "a new name keeps the file and needs no question";
@@ -122,7 +138,9 @@ TEST_F(MapFileSafety, AFileReadOnlyInPartSaysWhereItStoppedAndIsNotSavedOverUnas
   ASSERT_TRUE(Prompt().IsAsking()) << "still guarded after a save under another name";
   Click("ConfirmPromptYes");
   EXPECT_EQ(Prefabs(maptest::ReadAll(MapDir() / "Ledge.xml")), 2) << "replaced once the designer agreed";
-  EXPECT_TRUE(Screen().PartlyLoadedMap().empty());
+  FillSaveDialog("Ledge");
+  Click("SaveMapButton");
+  EXPECT_FALSE(Prompt().IsAsking()) << "a file that reads whole is the open map's own";
 }
 
 TEST_F(MapFileSafety, RefusedSavesSayWhyAndKeepTheDialogOpen) {
