@@ -469,14 +469,15 @@ void MapEditorUIManager::OpenRegisteredMap(const std::string& name) {
   manager->GetMaps(true);
   const std::shared_ptr<Map> map = manager->GetMap(name);
   if (!map) {
-    std::string why = "it is no longer among the saved maps";
+    std::string why = ShownName(name) + " cannot be opened: it is no longer among the saved maps.";
     for (const SkippedMapFile& skipped : manager->SkippedFiles())
-      if (skipped.file == name) why = skipped.reason;
-    ReportProblem("Map not opened", ShownName(name) + " cannot be opened: " + why + ".");
+      if (skipped.file == name) why = skipped.reason + ".";
+    ReportProblem("Map not opened", why + " The map you have open stays as it is.");
     return;
   }
   if (std::string reason; !MapObjectList::Parse(map->GetXMLData(), reason)) {
-    ReportProblem("Map not opened", ShownName(name) + " cannot be opened: " + reason + ".");
+    ReportProblem("Map not opened", ShownName(name) + " cannot be opened: " + reason +
+                                        ". The map you have open stays as it is.");
     return;
   }
   ViewMode();

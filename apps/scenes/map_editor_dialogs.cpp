@@ -37,7 +37,7 @@ constexpr Vec2 kSaveCard{900, 600};
 constexpr Vec2 kLoadCard{900, 560};
 constexpr int kShownWarnings = 7;
 // As many recent maps as fit under the chosen map's details.
-constexpr int kShownRecentMaps = 3;
+constexpr int kShownRecentMaps = 2;
 
 // Each time the save dialog opens, it lists what would keep the map from playing well, and shows the
 // picture once there is one (an image without a sprite would be a white square).
