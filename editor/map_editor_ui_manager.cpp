@@ -16,6 +16,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/application_quit.h"
+#include "engine/platform/window_close.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
@@ -105,6 +107,17 @@ void MapEditorUIManager::OnEnabled() {
   e.moveModeEvent.Subscribe(this, &MapEditorUIManager::HandleMoveModeEvent);
   e.rotateModeEvent.Subscribe(this, &MapEditorUIManager::HandleRotateModeEvent);
   e.focusOnObjectEvent.Subscribe(this, &MapEditorUIManager::HandleFocusOnObjectEvent);
+  // Closing the window is leaving the editor too.
+  engine::Handle<MapEditorUIManager> self(this);
+  engine::SetWindowCloseGuard(GetWorld(), this, [self] {
+    MapEditorUIManager* screen = self.Get();
+    if (!screen || !screen->confirmPrompt || !screen->HasUnsavedChanges()) return false;
+    screen->AskFirst("Quit the editor?",
+                     "The changes to " + screen->ShownName(screen->currentMapAttributes.mapName) +
+                         " are not saved. Quit and lose them?",
+                     "Quit", [] { engine::RequestApplicationQuit(); });
+    return true;
+  });
 }
 
 void MapEditorUIManager::OnDisabled() {
@@ -116,6 +129,7 @@ void MapEditorUIManager::OnDisabled() {
   e.moveModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleMoveModeEvent);
   e.rotateModeEvent.Unsubscribe(this, &MapEditorUIManager::HandleRotateModeEvent);
   e.focusOnObjectEvent.Unsubscribe(this, &MapEditorUIManager::HandleFocusOnObjectEvent);
+  engine::ClearWindowCloseGuard(GetWorld(), this);
 }
 
 void MapEditorUIManager::OnUpdate() {

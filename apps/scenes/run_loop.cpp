@@ -21,6 +21,7 @@
 #include "engine/platform/app_info.h"
 #include "engine/platform/application_quit.h"
 #include "engine/platform/paths.h"
+#include "engine/platform/window_close.h"
 
 namespace confluence {
 
@@ -73,7 +74,8 @@ int RunWindowed(engine::World& world, const RunOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   double targetSeconds = 1.0 / window->RefreshRate();
   for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-    if (!window->PumpEvents(world) || engine::ApplicationQuitRequested()) break;
+    if (!window->PumpEvents(world) && !engine::KeepWindowOpen(world)) break;
+    if (engine::ApplicationQuitRequested()) break;
     if (!options.screenshot.empty() && frame == frameLimit - 1)
       SaveScreenshot(world, options.screenshot, screenshotResult);
     Uint64 now = SDL_GetPerformanceCounter();

@@ -18,6 +18,8 @@
 #include "editor/map_editor_ui_manager.h"
 #include "editor/placed_object.h"
 #include "editor/play_scene.h"
+#include "engine/platform/application_quit.h"
+#include "engine/platform/window_close.h"
 #include "engine/platform/window_title.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -237,6 +239,7 @@ TEST_F(MapFileSafety, UnsavedChangesAndAnotherMapsFileGoOnlyWhenTheDesignerAgree
   FillSaveDialog("Other");
   Click("SaveMapButton");
   EXPECT_FALSE(Prompt().IsAsking()) << "the open map saves over its own file";
+  EXPECT_FALSE(engine::KeepWindowOpen(*world)) << "a saved map lets the window close";
 
   NewMap();
   PlaceStone({0.5f, 0.5f});
@@ -247,6 +250,12 @@ TEST_F(MapFileSafety, UnsavedChangesAndAnotherMapsFileGoOnlyWhenTheDesignerAgree
   EXPECT_EQ(Prefabs(maptest::ReadAll(MapDir() / "Other.xml")), 1);
   EXPECT_THAT(maptest::ReadAll(MapDir() / "Other.xml"), HasSubstr("Lever_Red"));
   Screen().CancelSaveMap();
+
+  EXPECT_TRUE(engine::KeepWindowOpen(*world)) << "closing the window asks too";
+  ASSERT_TRUE(Prompt().IsAsking());
+  Click("ConfirmPromptYes");
+  EXPECT_TRUE(engine::ApplicationQuitRequested());
+  engine::ClearApplicationQuitRequest();
 
   Screen().MainMenu();
   Frame(2);
