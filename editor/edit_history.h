@@ -35,7 +35,7 @@ class EditHistory : public engine::Behaviour {
     std::string name;
     engine::Vec3 position{0, 0, 0};
     engine::Quat rotation{1, 0, 0, 0};
-    /// It carries an editor footprint (placed in the editor); objects loaded from a map file do not.
+    /// It carries an editor footprint (placed or opened in the editor); objects loaded to be played do not.
     bool hasFootprint = true;
 
     static ObjectState Of(const engine::WorldObject& object);

@@ -46,7 +46,7 @@ engine::WorldObject* FindMapRoot(engine::World& world);
 /// overlap is reported by the next physics step).
 void SettleOnMap(engine::WorldObject& object);
 
-/// Takes the editor footprint off the object, as the map loader does with what it places.
+/// Takes the editor footprint off the object, as loading a level to play does with what it places.
 void DropEditorFootprint(engine::WorldObject& object);
 
 /// Puts the object on the named editor layer.

@@ -4,9 +4,10 @@
 //
 // Loading, in short: for each element in document order, read its name, switch a dark level on for
 // "Special Blocks_DarkLevelRing", read Pos and Rot, create the object from its template (or the
-// placeholder) under the map root and raise OnObjectPlaced (the editor drops the object's footprint
-// there). With paced loading the work is cut into slices of loadingMaxFrameTime ms of real time, one slice
-// per drawn frame; the check comes before each element, so a slice handles at least one.
+// placeholder) under the map root and raise OnObjectPlaced (the editor's hook takes the object's footprint
+// off for play, or keeps it for editing). With paced loading the work is cut into slices of
+// loadingMaxFrameTime ms of real time, one slice per drawn frame; the check comes before each element, so
+// a slice handles at least one.
 
 #include <memory>
 #include <optional>

@@ -173,6 +173,17 @@ TEST_F(MapFileSafety, RefusedSavesSayWhyAndKeepTheDialogOpen) {
     EXPECT_TRUE(SaveDialogShown());
     EXPECT_TRUE(MapFiles().empty());
   }
+  {
+    SCOPED_TRACE("a write that fails");
+    FillSaveDialog("Hill");
+    engine::SetWriteFaultForTests(
+        [](const std::filesystem::path& file) { return file.extension() == ".xml"; });
+    Click("SaveMapButton");
+    engine::SetWriteFaultForTests(nullptr);
+    EXPECT_THAT(TakePopup(), HasSubstr("\"Hill\" could not be written"));
+    EXPECT_TRUE(SaveDialogShown());
+    EXPECT_TRUE(MapFiles().empty());
+  }
   FillSaveDialog("Hill");
   Click("SaveMapButton");
   EXPECT_EQ(TakePopup(), "");
