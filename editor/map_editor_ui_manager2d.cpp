@@ -72,6 +72,8 @@ void MapEditorUIManager2D::CreateNewMap() {
   if (QuillMapEditor* editor = Editor(); editor && editor->mapManager) editor->mapManager->ClearMap();
   if (MapEditorCamera2D* camera = MapEditorCamera2D::Instance(world)) camera->UseGridSizeForBounds();
   currentMapAttributes = MapAttributes{};
+  // The description and the picture were the last map's; its author is likely this one's too.
+  ShowMapDetails({CurrentMapDetails().author, {}, {}});
   DisableAllPanels();
   EnableDefaultPanels();
   OnMapChanged.Raise(true);

@@ -321,6 +321,10 @@ TEST_F(MapFileSafety, AMapKeepsItsAuthorDescriptionAndPictureBesideItAndThroughA
   ASSERT_EQ(world->ActiveSceneName(), Tesk::kMapEditor2DScene);
   expectDetails(Screen().mapAuthorInput->GetText(), Screen().mapDescriptionInput->GetText(),
                 Screen().savePreviewImage->sprite);
+
+  NewMap();
+  EXPECT_EQ(Screen().mapDescriptionInput->GetText(), "") << "a new map has none of the last one's details";
+  EXPECT_TRUE(Screen().savePreviewImage->sprite.Empty());
 }
 
 }  // namespace
