@@ -596,6 +596,11 @@ void MapEditorUIManager::ToggleSettingsPanel(ButtonStatus status) {
   engine::log::Info("ToggleSettingsPanel" + std::string(ButtonStatusName(status)));
   isTakingMapPreview = false;
   if (status != ButtonStatus::Down) return;
+  // Escape over a question is "no", and only that.
+  if (ConfirmPrompt* prompt = confirmPrompt.Get(); prompt && prompt->IsAsking()) {
+    prompt->Cancel();
+    return;
+  }
   if (IsShown(settingsPanel)) {
     DisableAllPanels();
     EnableDefaultPanels();

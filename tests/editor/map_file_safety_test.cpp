@@ -243,6 +243,11 @@ TEST_F(MapFileSafety, UnsavedChangesAndAnotherMapsFileGoOnlyWhenTheDesignerAgree
   EXPECT_EQ(Screen().CurrentMapAttributes().mapName, "");
   EXPECT_EQ(CountPlaced(), 1);
   Open("Other.xml");
+  ASSERT_TRUE(Prompt().IsAsking());
+  TapKey(engine::KeyCode::Escape);
+  EXPECT_FALSE(Prompt().IsAsking()) << "Escape answers no";
+  EXPECT_EQ(CountPlaced(), 1);
+  Open("Other.xml");
   Click("ConfirmPromptYes");
   Frame(5);
   EXPECT_EQ(Screen().CurrentMapAttributes().mapName, "Other.xml");
