@@ -1,9 +1,11 @@
 // The feel of the shipped characters, measured on a headless course: the figures TUNING.md gives.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "tests/gameplay/character/character_course.h"
@@ -89,6 +91,27 @@ TEST_F(CharacterFeel, RunReachesTopSpeedAtOnceAndStopsAtOnceWhateverDrivesIt) {
     EXPECT_NEAR(X(pyrok), released, 1e-3f);
     world.Destroy(pyrok);
   }
+}
+
+// At top speed on a 60 Hz display, what is drawn of a running character moves on every frame: the
+// physics steps 50 times a second, and drawn where each step left it the character stood still on every
+// sixth frame. (The steps themselves alternate between 0.115 and 0.167 cells at top speed, as the cap
+// and the run force take turns, so the frames are not all alike.)
+TEST_F(CharacterFeel, ARunningCharacterIsDrawnMovingOnEveryFrame) {
+  Floor(-5, 45, -1);
+  engine::WorldObject& pyrok = StandingPyrok(-2, -0.5f);
+  Controller(pyrok).RightInputActive();
+  for (int i = 0; i < 30; ++i) world.RunFrame(1.0 / 60);
+  float least = 1e9f, most = 0, last = engine::DrawnPosition(world, pyrok.transform()).x;
+  for (int i = 0; i < 120; ++i) {
+    world.RunFrame(1.0 / 60);
+    const float drawn = engine::DrawnPosition(world, pyrok.transform()).x;
+    least = std::min(least, drawn - last);
+    most = std::max(most, drawn - last);
+    last = drawn;
+  }
+  std::cout << "drawn at 60 Hz, per frame: " << least << " to " << most << " cells\n";
+  EXPECT_GT(least, 0.5f * Controller(pyrok).maxRunSpeed / 60);
 }
 
 // Coming down just past the edge of a ledge, the side box reaches over the corner before the feet
