@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "engine/core/drawn_poses.h"
 #include "engine/input/input_system.h"
@@ -46,6 +47,104 @@ TEST_F(CharacterFeel, FullJump) {
   EXPECT_GE(f.riseSeconds, 0.35);
   EXPECT_LE(f.riseSeconds, 0.5);
   EXPECT_LE(f.fallSeconds, f.riseSeconds);
+}
+
+// A press of the jump key of a frame or two at 60 Hz hops at least a cell and a half, a longer one
+// jumps higher, and holding gives the full jump; whichever frame of the display's cycle against the
+// physics steps it comes in (a one-frame press can fall between two steps).
+TEST_F(CharacterFeel, ATapHopsAndAHoldJumpsFull) {
+  constexpr int kHeld = 60;
+  const struct {
+    int frames;
+    float least, most;
+  } cases[] = {{1, 1.5f, 2.5f}, {2, 1.5f, 2.5f}, {5, 1.5f, 2.5f}, {15, 3.5f, 5.0f}, {kHeld, 5.0f, 6.0f}};
+  Floor(-5, 5, -1);
+  auto& input = world.GetSystem<engine::InputSystem>();
+  for (const auto& k : cases) {
+    float lowest = 1e9f, highest = 0;
+    for (int phase = 0; phase < 6; ++phase) {
+      SCOPED_TRACE(testing::Message() << k.frames << " frames held, after " << phase);
+      engine::WorldObject& pyrok = StandingPyrok(0, -0.5f);
+      const float standing = Y(pyrok);
+      for (int i = 0; i < phase; ++i) world.RunFrame(1.0 / 60);
+      auto script = std::make_unique<engine::ScriptedInput>();
+      script->HoldKey(0, k.frames, engine::KeyCode::Space);
+      input.SetSource(std::move(script));
+      float top = 0;
+      for (int i = 0; i < 70; ++i) {
+        world.RunFrame(1.0 / 60);
+        top = std::max(top, Y(pyrok) - standing);
+      }
+      lowest = std::min(lowest, top);
+      highest = std::max(highest, top);
+      world.DestroyImmediate(pyrok);
+    }
+    std::cout << "jump key held " << k.frames << " frames at 60 Hz: tops out " << lowest << " to " << highest
+              << " above the floor\n";
+    EXPECT_GE(lowest, k.least) << k.frames << " frames";
+    EXPECT_LE(highest, k.most) << k.frames << " frames";
+  }
+}
+
+// The two forgivenesses: a jump pressed a little before landing takes off on landing, and one pressed a
+// little after running off a ledge takes off as from the ledge; pressed later, neither happens.
+TEST_F(CharacterFeel, AJumpPressedJustBeforeLandingOrJustAfterALedgeIsTaken) {
+  Floor(-8, 30, -1);
+  Floor(-8, 0, 4);  // a shelf whose right edge is x = 0.5, its top y = 4.5
+  RunFrames(1);
+  constexpr float kShelf = 4.5f + kFeetBelowOrigin, kFloor = -0.5f + kFeetBelowOrigin;
+  // A full jump from the floor, and a tap of two frames pressed `early` frames before the frame it lands in.
+  auto hopAfterLanding = [&](int early) {
+    auto landingFrame = [&](int pressAt) {
+      engine::WorldObject& pyrok = StandingPyrok(10, -0.5f);
+      PlayerMovementController& c = Controller(pyrok);
+      c.JumpInputActive();
+      int landed = -1;
+      float top = 0;
+      for (int i = 0; i < 120; ++i) {
+        if (i == 30) c.JumpInputStop();  // past the top of the full jump
+        if (i == pressAt) c.JumpInputActive();
+        if (i == pressAt + 2) c.JumpInputStop();
+        world.RunFrame(1.0 / 60);
+        if (i > 10 && landed < 0 && Y(pyrok) < kFloor + 0.01f) landed = i;
+        if (landed >= 0) top = std::max(top, Y(pyrok) - kFloor);
+      }
+      world.DestroyImmediate(pyrok);
+      return std::pair{landed, top};
+    };
+    const int landed = landingFrame(-10).first;
+    return landingFrame(landed - early).second;
+  };
+  // Running off the shelf and pressing (and holding) the jump `late` frames after the feet left it.
+  auto jumpOffTheShelf = [&](int late) {
+    engine::WorldObject& pyrok = StandingPyrok(-1, 4.5f);
+    PlayerMovementController& c = Controller(pyrok);
+    c.RightInputActive();
+    int left = -1;
+    float top = -1e9f;
+    for (int i = 0; i < 90; ++i) {
+      world.RunFrame(1.0 / 60);
+      if (left < 0 && !c.isGrounded && X(pyrok) > 0.5f) left = i;
+      if (left >= 0 && i == left + late) c.JumpInputActive();
+      if (Y(pyrok) < kFloor + 0.01f) break;  // down on the floor: a jump from there is no jump off the shelf
+      if (left >= 0) top = std::max(top, Y(pyrok) - kShelf);
+    }
+    world.DestroyImmediate(pyrok);
+    return top;
+  };
+  for (const int early : {1, 3, 6}) {
+    const float top = hopAfterLanding(early);
+    std::cout << "pressed " << early << " frames before landing: hops " << top << "\n";
+    EXPECT_GE(top, 1.5f) << "pressed " << early << " frames before landing";
+  }
+  EXPECT_LT(hopAfterLanding(12), 0.2f) << "pressed 0.2 s before landing";
+  for (const int late : {0, 3, 6}) {
+    const float top = jumpOffTheShelf(late);
+    std::cout << "pressed " << late << " frames after leaving the shelf: tops out " << top << " above it\n";
+    EXPECT_GE(top, 4.5f) << "pressed " << late << " frames after leaving the shelf";
+    EXPECT_LE(top, 6.0f);
+  }
+  EXPECT_LT(jumpOffTheShelf(10), 0) << "pressed 0.17 s after leaving the shelf";
 }
 
 TEST_F(CharacterFeel, RunReachesTopSpeedAtOnceAndStopsAtOnceWhateverDrivesIt) {
