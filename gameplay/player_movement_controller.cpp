@@ -219,7 +219,13 @@ void PlayerMovementController::ProbeSlope(engine::Vec2 direction) {
   // Triggers (fluids, wind, zones) are not ground: the ray passes through them.
   const engine::RaycastHit2D hit = GetWorld().GetSystem<engine::Physics2D>().Raycast(
       {p.x, p.y}, glm::normalize(direction), kSlopeProbeLength, groundLayers.value, false);
-  if (!hit) return;  // nothing ahead: the push of a slope just left lasts while the input is held
+  if (!hit) {
+    // Nothing ahead: the push of a slope just left carries the character over its top, until the feet
+    // stand on flat ground; kept on there it lifted the character off the floor and drove it on faster
+    // than the run.
+    if (isGrounded && !isOnSlopeGround) slopeAddonVec = {0, 0};
+    return;
+  }
   // Anything else ahead (a wall, a block) ends it: kept against a wall it would lift the character up it.
   slopeAddonVec = hit.collider->Owner().CompareTag("SlopeBlock") ? engine::Vec2(-hit.normal.x, hit.normal.y)
                                                                  : engine::Vec2(0, 0);

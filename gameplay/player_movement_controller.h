@@ -126,11 +126,11 @@ class PlayerMovementController : public engine::Behaviour {
   float HorizontalAxis() const;
 
   engine::Handle<kit::PlatformerCharacter> _character;
-  bool _jumpInputSeen = false;   // the jump input was held when last looked at
-  bool _pressKept = false;       // a press not yet taken off with
-  double _pressedAt = 0;         // when that press came
-  int _leastStepsLeft = 0;       // steps the started jump is still driven, held or not
-  double _groundedAt = -1;       // the last step the feet touched ground
+  bool _jumpInputSeen = false;  // the jump input was held when last looked at
+  bool _pressKept = false;      // a press not yet taken off with
+  double _pressedAt = 0;        // when that press came
+  int _leastStepsLeft = 0;      // steps the started jump is still driven, held or not
+  double _groundedAt = -1;      // the last step the feet touched ground
   bool _jumpedSinceGround = false;
-  bool _tookOff = false;         // this step is a take-off (for its sound)
+  bool _tookOff = false;  // this step is a take-off (for its sound)
 };

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "engine/core/drawn_poses.h"
 #include "engine/input/input_system.h"
@@ -286,6 +287,38 @@ TEST_F(CharacterFeel, WalksOverALowStep) {
   }
 }
 
+// Running through its own pool, a character climbs out at the far side: a pool one cell wide leaves no
+// room for the run-up of a hop, and it ran into the far side until the player thought of jumping.
+TEST_F(CharacterFeel, RunsOutOfItsOwnPoolAtTheFarSide) {
+  const struct {
+    const char* pool;
+    int cells;
+  } pools[] = {{"Fluids/FirePool1", 1}, {"Fluids/FirePool2", 2}, {"Fluids/FirePool3", 3}};
+  for (const auto& p : pools) {
+    for (const float direction : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << p.pool << (direction > 0 ? ", running right" : ", running left"));
+      std::vector<engine::WorldObject*> course;
+      for (int x = -12; x <= 12; ++x) {
+        course.push_back(&Block("Blocks/StoneBlock", static_cast<float>(x), -2));
+        if (x < 0 || x >= p.cells) course.push_back(&Block("Blocks/StoneBlock", static_cast<float>(x), -1));
+      }
+      // Pools are placed by their centre: a pool of two cells stands on the line between them.
+      course.push_back(&Block(p.pool, 0.5f * static_cast<float>(p.cells - 1), -1));
+      RunFrames(1);
+      const float startX = direction > 0 ? -3.0f : static_cast<float>(p.cells) + 2;
+      engine::WorldObject& pyrok = StandingPyrok(startX, -0.5f);
+      PlayerMovementController& c = Controller(pyrok);
+      direction > 0 ? c.RightInputActive() : c.LeftInputActive();
+      RunFrames(60);
+      const float farSide = direction > 0 ? static_cast<float>(p.cells) + 1.5f : -2.5f;
+      EXPECT_GT(direction * (X(pyrok) - farSide), 0) << "held at " << X(pyrok) << ", " << Y(pyrok);
+      EXPECT_NEAR(Y(pyrok), -0.5f + kFeetBelowOrigin, 0.05f) << "on the floor";
+      world.DestroyImmediate(pyrok);
+      for (engine::WorldObject* o : course) world.DestroyImmediate(*o);
+    }
+  }
+}
+
 // A box is pushed at a brisk walk and, pushed off a ledge, drops as heavily as the characters do: a
 // box floating down at a fraction of their weight sails over gaps it should fall into.
 TEST_F(CharacterFeel, PushesABoxBrisklyAndTheBoxDropsLikeTheCharacters) {
@@ -406,6 +439,46 @@ TEST_F(CharacterOnSlopes, WalksUpWithoutHopping) {
     EXPECT_LT(highestGap, 0.1f);
     EXPECT_GT(reachedTopAt, 0);
     world.DestroyImmediate(pyrok);
+  }
+}
+
+// Over the top of a slope and on along the flat, the run is the run on any floor: the slope's push,
+// left on up there, lifted the character off the floor in little hops and drove it a third faster.
+TEST_F(CharacterOnSlopes, RunsOnOverTheTopAsOnAnyFloor) {
+  // Seconds to run the six cells from 7 to 13 along, and the lowest and highest it is there.
+  struct Run {
+    double seconds = -1;
+    float lowest = 1e9f, highest = -1e9f;
+  };
+  auto runOver = [&](const Side& side, float floorY) {
+    engine::WorldObject& pyrok = StandingPyrok(static_cast<float>(side.foot) - 4 * side.sign, floorY);
+    PlayerMovementController& c = Controller(pyrok);
+    side.sign > 0 ? c.RightInputActive() : c.LeftInputActive();
+    Run r;
+    int startedAt = -1;
+    for (int frame = 0; frame < 300 && r.seconds < 0; ++frame) {
+      RunFrames(1);
+      const float along = Along(pyrok, side);
+      if (along < 7) continue;
+      if (startedAt < 0) startedAt = frame;
+      r.lowest = std::min(r.lowest, Y(pyrok));
+      r.highest = std::max(r.highest, Y(pyrok));
+      if (along >= 13) r.seconds = (frame - startedAt) * kFrame;
+    }
+    world.DestroyImmediate(pyrok);
+    return r;
+  };
+  for (const Side& side : kSides) {
+    SCOPED_TRACE(side.name);
+    BuildClimb(side);
+    Floor(side.foot - 14, side.foot + 30, -30);  // a plain floor to compare with
+    RunFrames(1);
+    const Run top = runOver(side, 5.5f - 6);  // from the floor of the climb
+    const Run plain = runOver(side, -29.5f);
+    std::cout << side.name << ": six cells on the top in " << top.seconds << " s (" << plain.seconds
+              << " s on a plain floor), heights " << top.lowest << " to " << top.highest << "\n";
+    EXPECT_NEAR(top.seconds, plain.seconds, 0.03);
+    EXPECT_LT(top.highest - top.lowest, 0.05f);
   }
 }
 
