@@ -141,6 +141,7 @@ bool PlayerMovementController::DrivesJump(engine::Rigidbody2D& body, double now)
     // The fall so far is undone: off a ledge the jump leaves as it would have from the ledge, and on
     // landing as from a standstill (the feet sense the ground a moment before the body stops on it).
     if (body.Velocity().y < 0) body.SetVelocity({body.Velocity().x, 0});
+    _tookOff = true;
     return true;
   }
   return isJumping || JumpHeld() || _leastStepsLeft > 0;
@@ -179,7 +180,7 @@ float PlayerMovementController::UpdateJumpState(engine::Rigidbody2D& body, float
     additionalJumpSpeed = 1;
     return 1;
   }
-  _tookOff = !wasRising && isGrounded;
+  _tookOff = _tookOff || (!wasRising && isGrounded);
   // A take-off: the grounded branch above has set the take-off point to here.
   const float gained = y - jumpStartHeight;
   if (gained < maxJumpHeight) {
