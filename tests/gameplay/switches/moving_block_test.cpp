@@ -66,29 +66,28 @@ TEST_F(MovingBlock, ARisingDoorLiftsACharacterOnlyAsFarAsTheCeilingAndWaitsTillI
       << "closed once he had gone";
 }
 
-// A door coming down on a character under it, and a platform running a character into a wall: each
-// stops short of it, and goes on when the character has gone.
-TEST_F(MovingBlock, ABlockComingAtACharacterWithNoRoomBehindStopsAtIt) {
-  for (float x = -6; x <= 6; ++x) Stone(x, -0.5f);
+// A platform running a character into a wall stops at it and goes on once the character has gone; a
+// door coming down on a character shoves it out from under it and closes, so that it cannot be held up
+// by standing under it.
+TEST_F(MovingBlock, ABlockStopsAtACharacterWithNoRoomBehindOrShovesItOutFromUnder) {
+  for (float x = -8; x <= 6; ++x) Stone(x, -0.5f);
   Stone(6, 0.5f);
   Stone(6, 1.5f);
   TriggerableBlockController& door = Place("Door/Blue", {-3, 4.5f}, {-3, 1.5f});
   TriggerableBlockController& platform = Place("Platform/Green", {1.5f, 0.5f}, {4.5f, 0.5f});
-  engine::WorldObject& under = Pyrok({-3, 0.35f});
+  engine::WorldObject& under = Pyrok({-2.9f, 0.35f});
   engine::WorldObject& ahead = Pyrok({4, 0.35f});
-  (void)ahead;
   RunFrames(10);
   door.Activate();
   platform.Activate();
   RunFrames(200);
-  EXPECT_GE(door.transform().Position().y - 1.5f, Y(under) + 1.0f - 0.05f) << "came down into him";
-  EXPECT_NEAR(Y(under), 0.3f, 0.05f) << "pressed into the floor";
+  EXPECT_NEAR(door.transform().Position().y, 1.5f, 0.05f) << "closed";
+  EXPECT_GE(X(under) - 0.33f, -2.5f - 0.05f) << "shoved out to the side it stood more on";
+  EXPECT_NEAR(Y(under), 0.3f, 0.05f) << "on the floor beside the door";
   EXPECT_LE(X(ahead) + 0.33f, 5.5f + 0.02f) << "pushed into the wall";
   EXPECT_LE(platform.transform().Position().x + 1.5f, X(ahead) - 0.33f + 0.05f) << "ran into him";
   EXPECT_GT(X(ahead), 4.3f) << "pushed while there was room";
-  world.DestroyImmediate(under);
   world.DestroyImmediate(ahead);
-  EXPECT_TRUE(RunUntil([&] { return door.transform().Position().y < 1.55f; }, 600));
   EXPECT_TRUE(RunUntil([&] { return platform.transform().Position().x > 4.45f; }, 600));
 }
 
