@@ -3,6 +3,7 @@
 #include "gameplay/character_feet_controller.h"
 #include "gameplay/character_parameters.h"
 #include "gameplay/character_report.h"
+#include "gameplay/control_marker.h"
 #include "gameplay/gameplay_components.h"
 #include "gameplay/kit/platformer_character.h"
 #include "gameplay/meko_character_type.h"
@@ -10,6 +11,7 @@
 #include "gameplay/peer_movement_controller.h"
 #include "gameplay/player2d_example.h"
 #include "gameplay/player_movement_controller.h"
+#include "gameplay/switch_cue.h"
 
 void RegisterCharacterComponents() {
   // The characters' layer has its index before any template or mask asks for it by name.
@@ -38,6 +40,8 @@ void RegisterCharacterComponents() {
       .Field("gravityMultiplier", &CharacterParameters::gravityMultiplier)
       .Field("fallGravityFactor", &CharacterParameters::fallGravityFactor);
   r.Register<PeerMovementController>("PeerMovementController");
+  r.Register<ControlMarker>("ControlMarker");
+  r.Register<SwitchCue>("SwitchCue");
   r.Register<PeerControllerMultiplayer>("PeerControllerMultiplayer")
       .Field("_timePerUpdate", &PeerControllerMultiplayer::_timePerUpdate)
       .Field("slowingFactor", &PeerControllerMultiplayer::slowingFactor);

@@ -1,8 +1,14 @@
 #pragma once
 // A fluid pool: harmless to the character of its own type, deadly to the other. Only the local character
 // dies here; the peer's death reaches this device as a message.
+//
+// A pool lies a cell deep in the floor. Its own character wades out of it: running against a side of the
+// pool, it climbs up that side onto the floor beside it (a pool one cell wide left no room for the run-up
+// of a hop, and a character ran into its far side until the player thought of jumping).
 
 #include "engine/core/behaviour.h"
+
+class PlayerMovementController;
 
 class FluidController : public engine::Behaviour {
  public:
@@ -10,4 +16,8 @@ class FluidController : public engine::Behaviour {
   int fluidType = 0;
 
   void OnTriggerEnter(engine::Collider2D& other) override;
+  void OnTriggerStay(engine::Collider2D& other) override;
+
+ private:
+  bool IsOwnCharacter(const PlayerMovementController& character) const;
 };

@@ -1,5 +1,7 @@
 #include "gameplay/gate_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "gameplay/game_manager.h"
@@ -15,12 +17,25 @@ bool GateController::IsThisGatesCharacter(const engine::Collider2D& other) const
   return marker && marker->thisCharacterType == thisGatesCharacterType;
 }
 
+void GateController::ForgetGone() {
+  std::erase_if(_inside, [](const engine::Handle<engine::Collider2D>& c) { return !c; });
+}
+
 void GateController::OnTriggerEnter(engine::Collider2D& other) {
-  if (IsThisGatesCharacter(other)) GateOpened(true);
+  if (!IsThisGatesCharacter(other)) return;
+  ForgetGone();
+  const bool wasEmpty = _inside.empty();
+  if (std::find(_inside.begin(), _inside.end(), engine::Handle<engine::Collider2D>(&other)) == _inside.end())
+    _inside.emplace_back(&other);
+  if (wasEmpty) GateOpened(true);
 }
 
 void GateController::OnTriggerExit(engine::Collider2D& other) {
-  if (IsThisGatesCharacter(other)) GateClosed(true);
+  if (!IsThisGatesCharacter(other)) return;
+  const bool wasInside = !_inside.empty();
+  std::erase(_inside, engine::Handle<engine::Collider2D>(&other));
+  ForgetGone();
+  if (wasInside && _inside.empty()) GateClosed(true);
 }
 
 void GateController::PlayClip(const char* name) {

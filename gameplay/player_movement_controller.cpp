@@ -39,6 +39,7 @@ void PlayerMovementController::OnEnabled() {
 }
 
 void PlayerMovementController::OnDisabled() {
+  ForgetJumpInput();
   if (isMultiplayerPeer) return;
   Meko_gameEvents& events = Meko_gameEvents::Of(GetWorld());
   events.leftButtonPressed.Unsubscribe(this, &PlayerMovementController::LeftInputActive);
@@ -80,15 +81,39 @@ float PlayerMovementController::HorizontalAxis() const {
   return input ? input->GetAxisRaw("Horizontal") : 0.0f;
 }
 
+void PlayerMovementController::OnUpdate() {
+  if (isMultiplayerPeer || !HasControl()) return;
+  WatchJumpInput();
+}
+
+void PlayerMovementController::WatchJumpInput() {
+  const bool held = isJumping || JumpHeld();
+  if (held && !_jumpInputSeen) {
+    _pressKept = true;
+    _pressedAt = GetWorld().time().Now();
+  }
+  _jumpInputSeen = held;
+}
+
+void PlayerMovementController::ForgetJumpInput() {
+  _jumpInputSeen = _pressKept = _jumpedSinceGround = false;
+  _leastStepsLeft = 0;
+  _groundedAt = -1;
+}
+
 void PlayerMovementController::OnFixedStep() {
   engine::Rigidbody2D* body = _myRgb2D.Get();
   if (!body) return;
   velocityMagn = glm::length(body->Velocity());
-  if (isMultiplayerPeer || !HasControl()) return;
+  if (isMultiplayerPeer) return;
+  if (!HasControl()) {
+    ForgetJumpInput();
+    return;
+  }
 
-  const bool wasRising = jumpInputVal > 0;
-  const float f = UpdateJumpState(transform().Position().y);
-  if (!wasRising && jumpInputVal > 0 && isGrounded && jumpSound) jumpSound->Play();
+  WatchJumpInput();
+  const float f = UpdateJumpState(*body, transform().Position().y);
+  if (_tookOff && jumpSound) jumpSound->Play();
   const float jumpFactor = std::clamp(f * kJumpForceHalf, 1.0f, kJumpForceCeiling);
   body->AddForce({0, jumpFactor * jumpInputVal * jumpForceSpeed});
 
@@ -99,7 +124,46 @@ void PlayerMovementController::OnFixedStep() {
   UpdateVisuals(*body);
 }
 
-float PlayerMovementController::UpdateJumpState(float y) {
+namespace {
+constexpr double kSameStep = 1e-6;  // times of one step compared across sums of steps
+}  // namespace
+
+bool PlayerMovementController::WithinLedgeGrace(double now) const {
+  return _groundedAt >= 0 && now - _groundedAt <= kCoyoteSeconds + kSameStep;
+}
+
+bool PlayerMovementController::DrivesJump(engine::Rigidbody2D& body, double now) {
+  if (_pressKept && now - _pressedAt > kJumpBufferSeconds + kSameStep) _pressKept = false;
+  const bool offALedge = !isGrounded && !_jumpedSinceGround && WithinLedgeGrace(now);
+  if (_pressKept && (isGrounded || offALedge)) {
+    _pressKept = false;
+    _leastStepsLeft = kLeastJumpSteps;
+    // The fall so far is undone: off a ledge the jump leaves as it would have from the ledge, and on
+    // landing as from a standstill (the feet sense the ground a moment before the body stops on it).
+    if (body.Velocity().y < 0) body.SetVelocity({body.Velocity().x, 0});
+    _tookOff = true;
+    return true;
+  }
+  return isJumping || JumpHeld() || _leastStepsLeft > 0;
+}
+
+float PlayerMovementController::UpdateJumpState(engine::Rigidbody2D& body, float y) {
+  const double now = GetWorld().time().Now();
+  const bool wasRising = jumpInputVal > 0;
+  _tookOff = false;
+  const bool drives = DrivesJump(body, now);
+  if (isGrounded) _groundedAt = now;
+  if (drives) {
+    _jumpedSinceGround = true;
+    // A jump starts: it is driven for its least steps from here, whenever the input is let go.
+    if (!wasRising && _leastStepsLeft == 0) _leastStepsLeft = kLeastJumpSteps;
+  } else if (isGrounded) {
+    _jumpedSinceGround = false;
+  }
+  if (_leastStepsLeft > 0) --_leastStepsLeft;
+  // Walked off a ledge: a jump may start only within the ledge's grace; later in the fall it would be
+  // a jump from mid-air, reaching five above the ledge from far below it.
+  if (!isGrounded && !_jumpedSinceGround && !WithinLedgeGrace(now)) canJump = false;
   if (isGrounded) {
     canJump = true;
     additionalJumpSpeed = 1;
@@ -111,11 +175,12 @@ float PlayerMovementController::UpdateJumpState(float y) {
     additionalJumpSpeed = 1;
     return 1;
   }
-  if (!isJumping && !JumpHeld()) {
+  if (!drives) {
     jumpInputVal = 0;
     additionalJumpSpeed = 1;
     return 1;
   }
+  _tookOff = _tookOff || (!wasRising && isGrounded);
   // A take-off: the grounded branch above has set the take-off point to here.
   const float gained = y - jumpStartHeight;
   if (gained < maxJumpHeight) {
@@ -155,7 +220,13 @@ void PlayerMovementController::ProbeSlope(engine::Vec2 direction) {
   // Triggers (fluids, wind, zones) are not ground: the ray passes through them.
   const engine::RaycastHit2D hit = GetWorld().GetSystem<engine::Physics2D>().Raycast(
       {p.x, p.y}, glm::normalize(direction), kSlopeProbeLength, groundLayers.value, false);
-  if (!hit) return;  // nothing ahead: the push of a slope just left lasts while the input is held
+  if (!hit) {
+    // Nothing ahead: the push of a slope just left carries the character over its top, until the feet
+    // stand on flat ground; kept on there it lifted the character off the floor and drove it on faster
+    // than the run.
+    if (isGrounded && !isOnSlopeGround) slopeAddonVec = {0, 0};
+    return;
+  }
   // Anything else ahead (a wall, a block) ends it: kept against a wall it would lift the character up it.
   slopeAddonVec = hit.collider->Owner().CompareTag("SlopeBlock") ? engine::Vec2(-hit.normal.x, hit.normal.y)
                                                                  : engine::Vec2(0, 0);

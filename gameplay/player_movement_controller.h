@@ -12,6 +12,14 @@
 // While the character's kit::PlatformerCharacter has no control (frozen or dead) it applies nothing.
 //
 // A take-off from the ground plays the character's audio source (its jump sound, when it has one).
+//
+// Three forgivenesses on top of that, none of which changes a jump held for `kLeastJumpSteps` steps or
+// more: a jump once started is driven for at least that many steps, so a tap of a frame or two hops
+// instead of lifting the character a tenth of a cell; a press up to 0.1 s before landing takes off on
+// landing; and a press up to `kCoyoteSeconds` after walking off a ledge takes off as if
+// from the ledge (the fall so far is cancelled; the height limit still counts from the ledge), while
+// later in such a fall no jump starts until the feet touch ground again. Presses
+// are seen in the frame update as well as in the steps, so a press shorter than a step is not lost.
 
 #include <vector>
 
@@ -38,6 +46,13 @@ class PlayerMovementController : public engine::Behaviour {
   static constexpr float kJumpForceCeiling = 100.0f;
   /// Length in metres of the ray that looks for a slope in the direction of travel.
   static constexpr float kSlopeProbeLength = 0.5f;
+  /// Steps a jump is driven once started, held or not (0.1 s: what a 6-frame hold at 60 Hz gets).
+  static constexpr int kLeastJumpSteps = 5;
+  /// How long a jump press is kept for a landing: the feet sensor reports ground two or three steps
+  /// after the body comes down on it, so this keeps a press made up to 0.1 s before the body lands.
+  static constexpr double kJumpBufferSeconds = 0.16;
+  /// How long after walking off a ledge a jump press still takes off.
+  static constexpr double kCoyoteSeconds = 0.1;
 
   bool isMultiplayerPeer = false;
   float runSpeed = 0;
@@ -77,7 +92,10 @@ class PlayerMovementController : public engine::Behaviour {
   void LeftInputStop() { isRunLeft = false; }
   void RightInputActive() { isRunRight = true; }
   void RightInputStop() { isRunRight = false; }
-  void JumpInputActive() { isJumping = true; }
+  void JumpInputActive() {
+    isJumping = true;
+    WatchJumpInput();  // a touch let go again before the next look still counts as a press
+  }
   void JumpInputStop() { isJumping = false; }
 
  protected:
@@ -85,11 +103,20 @@ class PlayerMovementController : public engine::Behaviour {
   void OnDisabled() override;
   void OnStart() override;
   void OnFixedStep() override;
+  void OnUpdate() override;
 
  private:
   bool HasControl() const;
   /// Steps 2 of the jump: the state, and the factor f of this step's jump force.
-  float UpdateJumpState(float y);
+  float UpdateJumpState(engine::Rigidbody2D& body, float y);
+  /// Notes a new press of the jump input (touch, key or button) since the last look.
+  void WatchJumpInput();
+  /// Whether this step drives the jump: the input is held, a started jump has not had its least steps,
+  /// or a press kept for the landing or just after leaving a ledge takes off now.
+  bool DrivesJump(engine::Rigidbody2D& body, double now);
+  void ForgetJumpInput();
+  /// Still within `kCoyoteSeconds` of the last step the feet touched ground.
+  bool WithinLedgeGrace(double now) const;
   void ReadHorizontalInput(engine::Vec2 right);
   void ProbeSlope(engine::Vec2 direction);
   void ApplyRunForce(engine::Rigidbody2D& body);
@@ -99,4 +126,11 @@ class PlayerMovementController : public engine::Behaviour {
   float HorizontalAxis() const;
 
   engine::Handle<kit::PlatformerCharacter> _character;
+  bool _jumpInputSeen = false;  // the jump input was held when last looked at
+  bool _pressKept = false;      // a press not yet taken off with
+  double _pressedAt = 0;        // when that press came
+  int _leastStepsLeft = 0;      // steps the started jump is still driven, held or not
+  double _groundedAt = -1;      // the last step the feet touched ground
+  bool _jumpedSinceGround = false;
+  bool _tookOff = false;  // this step is a take-off (for its sound)
 };

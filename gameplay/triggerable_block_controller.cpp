@@ -8,6 +8,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/link_key.h"
 #include "gameplay/meko_game_events.h"
+#include "gameplay/moving_block_clearance.h"
 #include "map/quill_map_editor.h"
 
 void TriggerableBlockController::OnEnabled() {
@@ -119,7 +120,9 @@ void TriggerableBlockController::DoorPassive() {
 void TriggerableBlockController::StepTowards(engine::Vec3 position, engine::Quat rotation) {
   const float t = moveTime > 0 ? std::clamp(currMoveTime / moveTime, 0.0f, 1.0f) : 1.0f;
   engine::Transform& own = transform();
-  own.SetPositionAndRotation(glm::mix(own.Position(), position, t), glm::slerp(own.Rotation(), rotation, t));
+  const engine::Vec3 to = glm::mix(own.Position(), position, t);
+  if (!ClearTheWay(Owner(), engine::Vec2(to - own.Position()))) return;
+  own.SetPositionAndRotation(to, glm::slerp(own.Rotation(), rotation, t));
 }
 
 void TriggerableBlockController::ShowSprite(const engine::Sprite& sprite) {

@@ -14,6 +14,9 @@
 // The glide: while a command stands, each frame restarts the motion clock, so every frame covers the
 // fraction min(1, frame duration / moveTime) of the remaining offset. The block slows as it nears the
 // commanded pose and keeps following it for as long as the command stands.
+//
+// It never traps a body: what is in its way is pushed along where there is room, and where there is
+// none the block waits (moving_block_clearance.h).
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"

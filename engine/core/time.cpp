@@ -18,6 +18,10 @@ void Time::SetClock(std::function<double()> clock) {
   _clockStart = _clock();
 }
 
+double Time::StepFraction() const {
+  return std::clamp(_fixedAccumulator / kFixedStep, 0.0, 1.0);
+}
+
 void Time::BeginFrame(double unscaledDelta) {
   _unscaledDelta = std::clamp(unscaledDelta, 0.0, kMaxFrameTime);
   _unscaledTime += _unscaledDelta;

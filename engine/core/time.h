@@ -20,6 +20,8 @@ class Time {
   double UnscaledTime() const { return _unscaledTime; }
   double UnscaledDeltaTime() const { return _unscaledDelta; }
   double FixedTime() const { return _fixedTime; }
+  /// How far the frame's time has run into the next fixed step, 0 to 1 (what drawing interpolates by).
+  double StepFraction() const;
   /// Seconds of real time since the world was made, read from the clock now.
   double RealtimeSinceStartup() const { return _clock() - _clockStart; }
   double TimeScale() const { return _timeScale; }

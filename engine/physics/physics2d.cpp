@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
@@ -509,6 +510,8 @@ void Physics2D::FinishMoveTargets() {
 }
 
 void Physics2D::WriteBackPoses() {
+  DrawnPoses& drawn = _world.GetSystem<DrawnPoses>();
+  drawn.BeginStep();
   for (b2Body* body = _impl->world.GetBodyList(); body; body = body->GetNext()) {
     if (body->GetType() == b2_staticBody || !body->IsAwake() || !body->IsEnabled()) continue;
     Rigidbody2D* b = BodyOf(body);
@@ -521,7 +524,10 @@ void Physics2D::WriteBackPoses() {
     if (angle != b->_writtenAngle)
       rotation = glm::angleAxis(angle - b->_writtenAngle, Vec3(0, 0, 1)) * rotation;
     b->_writtenAngle = angle;
-    t.SetPoseFromPhysics(Vec3(p.x, p.y, t.Position().z), rotation);
+    const Vec3 before = t.Position();
+    const Quat beforeRotation = t.Rotation();
+    t.SetPoseFromPhysics(Vec3(p.x, p.y, before.z), rotation);
+    drawn.Record(b->Owner(), before, beforeRotation, t.Position(), t.Rotation());
   }
 }
 

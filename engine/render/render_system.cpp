@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_context.h"
@@ -51,10 +52,13 @@ void RenderSystem::RefreshDrawOrder() {
     for (Renderer* r : _renderers) _drawOrder.push_back({0, 0, {}, r->_enableSerial, r});
     _drawOrderStale = false;
   }
+  // Bodies are drawn between their last two physics states, so motion is even at any display rate.
+  const DrawnPoses* drawn = _world.FindSystem<DrawnPoses>();
   for (DrawEntry& e : _drawOrder) {
     e.layer = e.renderer->sortingLayer;
     e.order = e.renderer->sortingOrder;
     e.pose = e.renderer->transform().Pose();
+    if (drawn) e.pose = drawn->Drawn(e.renderer->transform(), e.pose);
   }
   const auto drawnBefore = [](const DrawEntry& a, const DrawEntry& b) {
     if (a.layer != b.layer) return a.layer < b.layer;

@@ -2,7 +2,8 @@
 // The world's drawing: each frame (World::RunFrame's draw step) it clears to the main camera's
 // background and draws every active, enabled renderer in sorting order through its backend, then the
 // overlays (the UI). The frame is shown in EndFrame, after the end-of-frame routines, so a routine
-// waiting for the end of the frame can still read the drawn pixels.
+// waiting for the end of the frame can still read the drawn pixels. Moving bodies, and what hangs under
+// them, are drawn between their last two physics states (DrawnPoses), not where the last step left them.
 
 #include <functional>
 #include <memory>

@@ -16,8 +16,11 @@
 
 #include "apps/scenes/headless_play_report.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/input/input_script.h"
 #include "engine/platform/files.h"
+#include "engine/render/sprite_renderer.h"
+#include "session/multiplayer_handler.h"
 #include "tests/engine/platform/temp_folder.h"
 
 namespace {
@@ -69,6 +72,46 @@ TEST_F(HeadlessPlay, TheScriptFinishesTheLevelWithTheSameStateHashEveryRun) {
   const HeadlessPlayResult second = Play(kWalkLevel, kWalkScript);
   EXPECT_EQ(second.stateHash, first.stateHash);
   EXPECT_EQ(second.frames, first.frames);
+}
+
+// The character under control carries the arrow over its head and the other does not; at the start
+// and at a switch both show the ring of the switch cue for a moment.
+TEST_F(HeadlessPlay, TheControlledCharacterIsMarkedAndASwitchIsCuedOnBoth) {
+  struct Watcher : confluence::PlayView {
+    struct Seen {
+      bool pyrokMarked, vodrinMarked, pyrokRing, vodrinRing;
+    };
+    std::vector<Seen> frames;
+    static bool Shows(engine::WorldObject* character, const char* child) {
+      if (!character) return false;
+      for (engine::WorldObject* c : character->transform().Children())
+        if (c->Name() == child)
+          if (const auto* r = c->GetComponent<engine::SpriteRenderer>())
+            return r->IsActiveAndEnabled() && r->color.a > 0.05f;
+      return false;
+    }
+    bool Open(engine::World&, std::string&) override { return true; }
+    bool BeforeFrame(engine::World& world) override {
+      MultiplayerHandler* h = MultiplayerHandler::instance(world);
+      engine::WorldObject* pyrok = h->_isCurrentPyrok ? h->ThisPlayer.Get() : h->PeerPlayer.Get();
+      engine::WorldObject* vodrin = h->_isCurrentPyrok ? h->PeerPlayer.Get() : h->ThisPlayer.Get();
+      frames.push_back({Shows(pyrok, "ControlMarker"), Shows(vodrin, "ControlMarker"),
+                        Shows(pyrok, "SwitchCue"), Shows(vodrin, "SwitchCue")});
+      return true;
+    }
+    void Close(engine::World&) override {}
+  } watcher;
+  const HeadlessPlayResult r = RunHeadlessPlay({kWalkLevel, kWalkScript, 300, &watcher});
+  ASSERT_TRUE(r.Ok()) << r.error;
+  ASSERT_GT(watcher.frames.size(), 120u);
+  const auto& start = watcher.frames[5];
+  EXPECT_TRUE(start.pyrokMarked && !start.vodrinMarked) << "Pyrok under control at the start";
+  EXPECT_TRUE(start.pyrokRing && start.vodrinRing) << "the cue at the start";
+  const auto& before = watcher.frames[80];
+  EXPECT_TRUE(before.pyrokMarked && !before.pyrokRing && !before.vodrinRing) << "the cue is short";
+  const auto& after = watcher.frames[95];  // the script switches in frame 90
+  EXPECT_TRUE(after.vodrinMarked && !after.pyrokMarked) << "Vodrin under control after the switch";
+  EXPECT_TRUE(after.pyrokRing && after.vodrinRing) << "the cue of the switch on both";
 }
 
 TEST_F(HeadlessPlay, TheRecordedFormOfAScriptPlaysTheSame) {

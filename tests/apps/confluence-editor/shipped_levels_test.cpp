@@ -63,6 +63,35 @@ TEST_P(ShippedLevel, LoadsAndItsSolutionFinishesItWithEveryDiamond) {
   EXPECT_EQ(second.stateHash, first.stateHash) << level << " does not replay the same way twice";
 }
 
+// Scripts that try what once went wrong in a shipped level, and where the character must end up.
+TEST(ShippedLevelFaults, AMovingBlockNeverWedgesACharacter) {
+  const struct {
+    const char* level;
+    const char* script;
+    const char* what;
+    double seconds;     // how long to play
+    float xAtLeast, y;  // where Pyrok must stand at the end: past x, on the floor at y
+  } cases[] = {
+      {"Level06", "level06_door_rises_under_pyrok.script",
+       "the red door rising under Pyrok lifts him to the ledge, waits, and lets him walk on", 11, 1, -4.7f},
+      {"Level09", "level09_door_rises_under_pyrok.script",
+       "the red door rising under Pyrok lifts him to the ceiling, waits, and lets him walk on", 26.5, 12,
+       -7.7f},
+  };
+  engine::log::SetConsoleEnabled(false);
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    confluence::HeadlessPlayOptions options;
+    options.level = (kLevels / (std::string(k.level) + ".xml")).string();
+    options.input = (std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "scripts" / k.script).string();
+    options.maxSeconds = k.seconds;
+    const confluence::HeadlessPlayResult r = confluence::RunHeadlessPlay(options);
+    ASSERT_TRUE(r.Ok()) << r.error;
+    EXPECT_GE(r.characters[0].x, k.xAtLeast) << "Pyrok at " << r.characters[0].x << ", " << r.characters[0].y;
+    EXPECT_NEAR(r.characters[0].y, k.y, 0.05f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(ShippedLevels()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedLevel);

@@ -1,9 +1,13 @@
 // The feel of the shipped characters, measured on a headless course: the figures TUNING.md gives.
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <memory>
+#include <utility>
+#include <vector>
 
+#include "engine/core/drawn_poses.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
 #include "tests/gameplay/character/character_course.h"
@@ -44,6 +48,104 @@ TEST_F(CharacterFeel, FullJump) {
   EXPECT_GE(f.riseSeconds, 0.35);
   EXPECT_LE(f.riseSeconds, 0.5);
   EXPECT_LE(f.fallSeconds, f.riseSeconds);
+}
+
+// A press of the jump key of a frame or two at 60 Hz hops at least a cell and a half, a longer one
+// jumps higher, and holding gives the full jump; whichever frame of the display's cycle against the
+// physics steps it comes in (a one-frame press can fall between two steps).
+TEST_F(CharacterFeel, ATapHopsAndAHoldJumpsFull) {
+  constexpr int kHeld = 60;
+  const struct {
+    int frames;
+    float least, most;
+  } cases[] = {{1, 1.5f, 2.5f}, {2, 1.5f, 2.5f}, {5, 1.5f, 2.5f}, {15, 3.5f, 5.0f}, {kHeld, 5.0f, 6.0f}};
+  Floor(-5, 5, -1);
+  auto& input = world.GetSystem<engine::InputSystem>();
+  for (const auto& k : cases) {
+    float lowest = 1e9f, highest = 0;
+    for (int phase = 0; phase < 6; ++phase) {
+      SCOPED_TRACE(testing::Message() << k.frames << " frames held, after " << phase);
+      engine::WorldObject& pyrok = StandingPyrok(0, -0.5f);
+      const float standing = Y(pyrok);
+      for (int i = 0; i < phase; ++i) world.RunFrame(1.0 / 60);
+      auto script = std::make_unique<engine::ScriptedInput>();
+      script->HoldKey(0, k.frames, engine::KeyCode::Space);
+      input.SetSource(std::move(script));
+      float top = 0;
+      for (int i = 0; i < 70; ++i) {
+        world.RunFrame(1.0 / 60);
+        top = std::max(top, Y(pyrok) - standing);
+      }
+      lowest = std::min(lowest, top);
+      highest = std::max(highest, top);
+      world.DestroyImmediate(pyrok);
+    }
+    std::cout << "jump key held " << k.frames << " frames at 60 Hz: tops out " << lowest << " to " << highest
+              << " above the floor\n";
+    EXPECT_GE(lowest, k.least) << k.frames << " frames";
+    EXPECT_LE(highest, k.most) << k.frames << " frames";
+  }
+}
+
+// The two forgivenesses: a jump pressed a little before landing takes off on landing, and one pressed a
+// little after running off a ledge takes off as from the ledge; pressed later, neither happens.
+TEST_F(CharacterFeel, AJumpPressedJustBeforeLandingOrJustAfterALedgeIsTaken) {
+  Floor(-8, 30, -1);
+  Floor(-8, 0, 4);  // a shelf whose right edge is x = 0.5, its top y = 4.5
+  RunFrames(1);
+  constexpr float kShelf = 4.5f + kFeetBelowOrigin, kFloor = -0.5f + kFeetBelowOrigin;
+  // A full jump from the floor, and a tap of two frames pressed `early` frames before the frame it lands in.
+  auto hopAfterLanding = [&](int early) {
+    auto landingFrame = [&](int pressAt) {
+      engine::WorldObject& pyrok = StandingPyrok(10, -0.5f);
+      PlayerMovementController& c = Controller(pyrok);
+      c.JumpInputActive();
+      int landed = -1;
+      float top = 0;
+      for (int i = 0; i < 120; ++i) {
+        if (i == 30) c.JumpInputStop();  // past the top of the full jump
+        if (i == pressAt) c.JumpInputActive();
+        if (i == pressAt + 2) c.JumpInputStop();
+        world.RunFrame(1.0 / 60);
+        if (i > 10 && landed < 0 && Y(pyrok) < kFloor + 0.01f) landed = i;
+        if (landed >= 0) top = std::max(top, Y(pyrok) - kFloor);
+      }
+      world.DestroyImmediate(pyrok);
+      return std::pair{landed, top};
+    };
+    const int landed = landingFrame(-10).first;
+    return landingFrame(landed - early).second;
+  };
+  // Running off the shelf and pressing (and holding) the jump `late` frames after the feet left it.
+  auto jumpOffTheShelf = [&](int late) {
+    engine::WorldObject& pyrok = StandingPyrok(-1, 4.5f);
+    PlayerMovementController& c = Controller(pyrok);
+    c.RightInputActive();
+    int left = -1;
+    float top = -1e9f;
+    for (int i = 0; i < 90; ++i) {
+      world.RunFrame(1.0 / 60);
+      if (left < 0 && !c.isGrounded && X(pyrok) > 0.5f) left = i;
+      if (left >= 0 && i == left + late) c.JumpInputActive();
+      if (Y(pyrok) < kFloor + 0.01f) break;  // down on the floor: a jump from there is no jump off the shelf
+      if (left >= 0) top = std::max(top, Y(pyrok) - kShelf);
+    }
+    world.DestroyImmediate(pyrok);
+    return top;
+  };
+  for (const int early : {1, 3, 6}) {
+    const float top = hopAfterLanding(early);
+    std::cout << "pressed " << early << " frames before landing: hops " << top << "\n";
+    EXPECT_GE(top, 1.5f) << "pressed " << early << " frames before landing";
+  }
+  EXPECT_LT(hopAfterLanding(12), 0.2f) << "pressed 0.2 s before landing";
+  for (const int late : {0, 3, 6}) {
+    const float top = jumpOffTheShelf(late);
+    std::cout << "pressed " << late << " frames after leaving the shelf: tops out " << top << " above it\n";
+    EXPECT_GE(top, 4.5f) << "pressed " << late << " frames after leaving the shelf";
+    EXPECT_LE(top, 6.0f);
+  }
+  EXPECT_LT(jumpOffTheShelf(10), 0) << "pressed 0.17 s after leaving the shelf";
 }
 
 TEST_F(CharacterFeel, RunReachesTopSpeedAtOnceAndStopsAtOnceWhateverDrivesIt) {
@@ -89,6 +191,27 @@ TEST_F(CharacterFeel, RunReachesTopSpeedAtOnceAndStopsAtOnceWhateverDrivesIt) {
     EXPECT_NEAR(X(pyrok), released, 1e-3f);
     world.Destroy(pyrok);
   }
+}
+
+// At top speed on a 60 Hz display, what is drawn of a running character moves on every frame: the
+// physics steps 50 times a second, and drawn where each step left it the character stood still on every
+// sixth frame. (The steps themselves alternate between 0.115 and 0.167 cells at top speed, as the cap
+// and the run force take turns, so the frames are not all alike.)
+TEST_F(CharacterFeel, ARunningCharacterIsDrawnMovingOnEveryFrame) {
+  Floor(-5, 45, -1);
+  engine::WorldObject& pyrok = StandingPyrok(-2, -0.5f);
+  Controller(pyrok).RightInputActive();
+  for (int i = 0; i < 30; ++i) world.RunFrame(1.0 / 60);
+  float least = 1e9f, most = 0, last = engine::DrawnPosition(world, pyrok.transform()).x;
+  for (int i = 0; i < 120; ++i) {
+    world.RunFrame(1.0 / 60);
+    const float drawn = engine::DrawnPosition(world, pyrok.transform()).x;
+    least = std::min(least, drawn - last);
+    most = std::max(most, drawn - last);
+    last = drawn;
+  }
+  std::cout << "drawn at 60 Hz, per frame: " << least << " to " << most << " cells\n";
+  EXPECT_GT(least, 0.5f * Controller(pyrok).maxRunSpeed / 60);
 }
 
 // Coming down just past the edge of a ledge, the side box reaches over the corner before the feet
@@ -161,6 +284,38 @@ TEST_F(CharacterFeel, WalksOverALowStep) {
     EXPECT_GT(X(pyrok), 4) << "held at " << X(pyrok) << ", " << Y(pyrok);
     world.DestroyImmediate(pyrok);
     world.DestroyImmediate(lip);
+  }
+}
+
+// Running through its own pool, a character climbs out at the far side: a pool one cell wide leaves no
+// room for the run-up of a hop, and it ran into the far side until the player thought of jumping.
+TEST_F(CharacterFeel, RunsOutOfItsOwnPoolAtTheFarSide) {
+  const struct {
+    const char* pool;
+    int cells;
+  } pools[] = {{"Fluids/FirePool1", 1}, {"Fluids/FirePool2", 2}, {"Fluids/FirePool3", 3}};
+  for (const auto& p : pools) {
+    for (const float direction : {1.0f, -1.0f}) {
+      SCOPED_TRACE(testing::Message() << p.pool << (direction > 0 ? ", running right" : ", running left"));
+      std::vector<engine::WorldObject*> course;
+      for (int x = -12; x <= 12; ++x) {
+        course.push_back(&Block("Blocks/StoneBlock", static_cast<float>(x), -2));
+        if (x < 0 || x >= p.cells) course.push_back(&Block("Blocks/StoneBlock", static_cast<float>(x), -1));
+      }
+      // Pools are placed by their centre: a pool of two cells stands on the line between them.
+      course.push_back(&Block(p.pool, 0.5f * static_cast<float>(p.cells - 1), -1));
+      RunFrames(1);
+      const float startX = direction > 0 ? -3.0f : static_cast<float>(p.cells) + 2;
+      engine::WorldObject& pyrok = StandingPyrok(startX, -0.5f);
+      PlayerMovementController& c = Controller(pyrok);
+      direction > 0 ? c.RightInputActive() : c.LeftInputActive();
+      RunFrames(60);
+      const float farSide = direction > 0 ? static_cast<float>(p.cells) + 1.5f : -2.5f;
+      EXPECT_GT(direction * (X(pyrok) - farSide), 0) << "held at " << X(pyrok) << ", " << Y(pyrok);
+      EXPECT_NEAR(Y(pyrok), -0.5f + kFeetBelowOrigin, 0.05f) << "on the floor";
+      world.DestroyImmediate(pyrok);
+      for (engine::WorldObject* o : course) world.DestroyImmediate(*o);
+    }
   }
 }
 
@@ -284,6 +439,46 @@ TEST_F(CharacterOnSlopes, WalksUpWithoutHopping) {
     EXPECT_LT(highestGap, 0.1f);
     EXPECT_GT(reachedTopAt, 0);
     world.DestroyImmediate(pyrok);
+  }
+}
+
+// Over the top of a slope and on along the flat, the run is the run on any floor: the slope's push,
+// left on up there, lifted the character off the floor in little hops and drove it a third faster.
+TEST_F(CharacterOnSlopes, RunsOnOverTheTopAsOnAnyFloor) {
+  // Seconds to run the six cells from 7 to 13 along, and the lowest and highest it is there.
+  struct Run {
+    double seconds = -1;
+    float lowest = 1e9f, highest = -1e9f;
+  };
+  auto runOver = [&](const Side& side, float floorY) {
+    engine::WorldObject& pyrok = StandingPyrok(static_cast<float>(side.foot) - 4 * side.sign, floorY);
+    PlayerMovementController& c = Controller(pyrok);
+    side.sign > 0 ? c.RightInputActive() : c.LeftInputActive();
+    Run r;
+    int startedAt = -1;
+    for (int frame = 0; frame < 300 && r.seconds < 0; ++frame) {
+      RunFrames(1);
+      const float along = Along(pyrok, side);
+      if (along < 7) continue;
+      if (startedAt < 0) startedAt = frame;
+      r.lowest = std::min(r.lowest, Y(pyrok));
+      r.highest = std::max(r.highest, Y(pyrok));
+      if (along >= 13) r.seconds = (frame - startedAt) * kFrame;
+    }
+    world.DestroyImmediate(pyrok);
+    return r;
+  };
+  for (const Side& side : kSides) {
+    SCOPED_TRACE(side.name);
+    BuildClimb(side);
+    Floor(side.foot - 14, side.foot + 30, -30);  // a plain floor to compare with
+    RunFrames(1);
+    const Run top = runOver(side, 5.5f - 6);  // from the floor of the climb
+    const Run plain = runOver(side, -29.5f);
+    std::cout << side.name << ": six cells on the top in " << top.seconds << " s (" << plain.seconds
+              << " s on a plain floor), heights " << top.lowest << " to " << top.highest << "\n";
+    EXPECT_NEAR(top.seconds, plain.seconds, 0.03);
+    EXPECT_LT(top.highest - top.lowest, 0.05f);
   }
 }
 

@@ -78,7 +78,7 @@ TEST_F(BareController, ReleasingTheJumpEndsItAndPressingAgainResumesIt) {
   c.JumpInputActive();
   RunFrames(1);
   c.isGrounded = false;
-  RunFrames(3);
+  RunFrames(PlayerMovementController::kLeastJumpSteps - 1);  // held past a tap's least steps
   c.JumpInputStop();
   const float released = Body(o).Velocity().y;
   RunFrames(2);
@@ -94,6 +94,7 @@ TEST_F(BareController, AJumpTakenUpInTheAirIsMeasuredFromWhereTheCharacterLastSt
   c.JumpInputActive();
   RunFrames(1);  // a take-off at 0
   c.JumpInputStop();
+  RunFrames(PlayerMovementController::kLeastJumpSteps);  // the least steps of a tapped jump run out
   Body(o).SetVelocity({0, 0});
   o.transform().SetPosition({0, -20, 0});  // walked far down, still on the ground
   RunFrames(1);

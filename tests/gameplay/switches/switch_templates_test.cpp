@@ -143,6 +143,38 @@ TEST_F(SwitchTemplatesTest, VodrinStandingInThePlacedBlueGateOpensIt) {
   EXPECT_TRUE(handler->BlueGateOpened);
 }
 
+// The shipped character counts as in its gate however it came in: also when it dropped in from above
+// and its feet sensor went on down through the bottom of the gate (standing, the sensor is below it).
+TEST_F(SwitchTemplatesTest, VodrinStandingInTheBlueGateCountsHoweverHeCameIn) {
+  const struct {
+    const char* how;
+    engine::Vec2 from;
+    bool jumps;
+  } cases[] = {
+      {"dropped in", {0, 3}, false}, {"jumped in", {-2.5f, -0.7f}, true}, {"walked in", {-3, -0.7f}, false}};
+  Floor(-1.5f);
+  Place("Gate", "Blue", {0, 0});
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.how);
+    engine::WorldObject& vodrin = world.Instantiate(Template("Characters/Vodrin"), {k.from.x, k.from.y, 0});
+    auto& controller = ComponentOf<PlayerMovementController>(vodrin);
+    RunFrames(10);
+    if (k.from.x < 0) controller.RightInputActive();
+    if (k.jumps) controller.JumpInputActive();
+    for (int i = 0; i < 120; ++i) {
+      if (vodrin.transform().Position().x > -0.1f) controller.RightInputStop();
+      RunFrames(1);
+    }
+    controller.JumpInputStop();
+    RunFrames(25);
+    ASSERT_NEAR(vodrin.transform().Position().x, 0, 0.3f) << "stands in the gate";
+    EXPECT_TRUE(handler->BlueGateOpened);
+    world.DestroyImmediate(vodrin);
+    RunFrames(3);
+    EXPECT_FALSE(handler->BlueGateOpened) << "gone again";
+  }
+}
+
 TEST_F(SwitchTemplatesTest, PushingAPlacedSlidersHandleTurnsTheMirrorOfItsColour) {
   Floor(-1);
   engine::WorldObject& slider = Place("Slider", "Purple", {0, 0});
