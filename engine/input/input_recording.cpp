@@ -279,8 +279,9 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
       sawHeader = true;
     } else if (tokens[0] == "frametime") {
       std::optional<double> ft = tokens.size() == 2 ? ParseNumber<double>(tokens[1]) : std::nullopt;
-      if (!ft || *ft <= 0 || *ft > 1)
-        return fail(lineNumber, "'frametime' needs one number of seconds in (0, 1]");
+      if (!ft || !(*ft >= kMinFrameTime && *ft <= kMaxFrameTime))
+        return fail(lineNumber, fmt::format("'frametime' needs one number of seconds from {} to {}",
+                                            kMinFrameTime, kMaxFrameTime));
       if (!recording.frames.empty()) return fail(lineNumber, "'frametime' must come before the first frame");
       recording.frameTime = *ft;
     } else {

@@ -4,7 +4,8 @@
 //
 //   confluence-input 1                      first line: format name and version
 //   # any line starting with '#' is a comment; blank lines are ignored
-//   frametime 0.0166667                     optional: the fixed frame time of the recording, seconds
+//   frametime 0.0166667                     optional: the fixed frame time of the recording, seconds,
+//                                           from kMinFrameTime to kMaxFrameTime
 //   0 pointer 640 360                       <frame> <event> [<event> ...]
 //   12 keydown RightArrow
 //   40 keyup RightArrow keydown Space
@@ -32,6 +33,11 @@
 #include "engine/platform/files.h"
 
 namespace engine {
+
+/// The frame times a recording may state: 1000 down to 10 frames per second. A replay plays its frames
+/// at the stated rate, so a tinier time would turn seconds of play into billions of frames.
+inline constexpr double kMinFrameTime = 0.001;
+inline constexpr double kMaxFrameTime = 0.1;
 
 struct RecordedFrame {
   int frame = 0;
