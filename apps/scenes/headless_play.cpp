@@ -96,8 +96,8 @@ void Fill(HeadlessPlayResult& r, HeadlessOutcome outcome, int frames, double fra
 }
 
 /// Plays the copied map `fileName` from the map directory of the data folder in force.
-void Play(const std::string& fileName, const engine::InputRecording& input,
-          const HeadlessPlayOptions& options, HeadlessPlayResult& r) {
+void Play(const std::string& fileName, engine::InputRecording input, const HeadlessPlayOptions& options,
+          HeadlessPlayResult& r) {
   PlayView* view = options.view;
   const double frameSeconds = FrameSecondsFor(input);
   engine::ResourceStore store(engine::ContentFolder() / "Resources");
@@ -112,7 +112,7 @@ void Play(const std::string& fileName, const engine::InputRecording& input,
     return;
   }
   // Without input the watcher plays with the keyboard.
-  if (!view || !input.frames.empty()) session.SetInput(input);
+  if (!view || !input.frames.empty()) session.SetInput(std::move(input));
   const int limit = FrameLimit(options.maxSeconds, frameSeconds, options.maxFrames);
   while (!session.End() && session.FramesPlayed() < limit) {
     if (view && !view->BeforeFrame(session.world())) break;
@@ -179,7 +179,7 @@ HeadlessPlayResult RunHeadlessPlay(const HeadlessPlayOptions& options) {
   if (engine::FileResult written = engine::WriteFileAtomic(copy, *bytes); !written) {
     r.error = fmt::format("{}: cannot copy the map to play it: {}", file->string(), written.error);
   } else {
-    Play(copyName, input, options, r);
+    Play(copyName, std::move(input), options, r);
     if (!r.error.empty()) r.error = fmt::format("{}: {}", file->string(), r.error);
   }
   engine::SetDataFolderOverride({});

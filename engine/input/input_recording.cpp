@@ -254,6 +254,7 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
     return RecordingLoadResult{std::nullopt, fmt::format("{}:{}: {}", sourceName, line, message)};
   };
   InputRecording recording;
+  std::size_t events = 0;
   bool sawHeader = false;
   int lineNumber = 0;
   size_t pos = 0;
@@ -295,6 +296,9 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
       if (std::optional<std::string> error = LineParser(tokens).Parse(f.events))
         return fail(lineNumber, *error);
       if (f.events.empty()) return fail(lineNumber, fmt::format("frame {} has no events", *frame));
+      events += f.events.size();
+      if (events > static_cast<std::size_t>(kMaxInputEvents))
+        return fail(lineNumber, fmt::format("more than {} events in one recording", kMaxInputEvents));
       recording.frames.push_back(std::move(f));
     }
     if (end == text.size()) break;

@@ -21,7 +21,8 @@
 //   paddown <button>  padup <button>         gamepad button names of GamepadButtonName(): South, ...
 //   padaxis <axis> <value>                   LeftX or LeftY, a number from -1 to 1
 // Numbers are decimal (a '.' fraction, an optional exponent); tokens are separated by spaces or tabs.
-// A file that breaks any of these rules is refused whole with a message naming the file and line.
+// A file that breaks any of these rules, or holds more than kMaxInputEvents events, is refused whole with
+// a message naming the file and line.
 
 #include <filesystem>
 #include <optional>
@@ -38,6 +39,11 @@ namespace engine {
 /// at the stated rate, so a tinier time would turn seconds of play into billions of frames.
 inline constexpr double kMinFrameTime = 0.001;
 inline constexpr double kMaxFrameTime = 0.1;
+
+/// The most events one input holds. A parsed event takes some hundred bytes, so this keeps the largest
+/// input file read (64 MiB) to well under 256 MB in memory; it is still hours of play with something
+/// happening on every frame.
+inline constexpr int kMaxInputEvents = 500000;
 
 struct RecordedFrame {
   int frame = 0;
