@@ -55,6 +55,7 @@ UserGameDataCheck CheckUserGameData(const std::filesystem::path& file, bool isEd
   } else {
     UserGameDataRead read = ReadUserGameData(file);
     mayWrite = read.MayWrite();
+    check.inMemoryOnly = !mayWrite;
     check.progressLost = read.MustTellPlayer();
     check.lostReason = read.reason;
     check.records = read.outcome == UserGameDataRead::Outcome::Read

@@ -22,6 +22,9 @@ struct UserGameDataCheck {
   /// Set when a stored file could not be read: the player must be told once that progress restarted.
   bool progressLost = false;
   std::string lostReason;
+  /// Set when the stored file is still in place unread (its permissions forbid reading it, or it could not
+  /// be moved aside): it must not be written, so this session's progress lives in memory only.
+  bool inMemoryOnly = false;
 };
 
 /// CheckUserGameData: reads `file` (fresh progress when it is missing, unreadable, or `isEditorGame`

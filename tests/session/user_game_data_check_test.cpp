@@ -158,6 +158,7 @@ TEST_F(CheckUserGameDataTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) 
   const UserGameDataCheck check = CheckUserGameData(stuck, false, LevelNames(1, 2));
   EXPECT_TRUE(check.progressLost);
   EXPECT_EQ(NamesOf(check.records), LevelNames(1, 2)) << "play goes on with fresh progress";
+  EXPECT_TRUE(check.inMemoryOnly) << "and is not to be saved over the file";
   EXPECT_EQ(engine::ReadFile(stuck), "not progress");
 }
 
