@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/load_admission.h"
 #include "editor/map_validity.h"
 #include "editor/obstruction2d.h"
 #include "engine/core/world.h"
@@ -25,6 +26,7 @@ void DropFootprint(engine::WorldObject& placed) {
 }  // namespace
 
 void ConnectEditorToMapLoader(MapManager2D& manager) {
+  ConnectLoadAdmission(manager);  // first: it reads the footprint the next one drops
   manager.OnObjectPlaced.Subscribe(&DropFootprint);
   manager.validityCheck = std::make_shared<FootprintValidityCheck>();
 }
