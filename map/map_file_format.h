@@ -50,7 +50,8 @@ std::optional<MapHeaderSize> ReadMapHeader(std::string_view xml, std::string& er
 
 /// The largest distance from the origin a stored position may have, far beyond any map the editor makes
 /// (at most 500 cells across, centred on the origin). Further out, float steps grow so coarse that the
-/// physics' short probes round to nothing and bodies can no longer move smoothly.
+/// physics' short probes round to a point. It is where the editor parks the object it carries while the
+/// pointer is away, so an autosave taken then still loads.
 inline constexpr float kMaxMapCoordinate = 100000.0f;
 
 /// The placed objects of a map file ("Map/GameObjects/Prefab", document order), read on demand. Elements
