@@ -1,11 +1,16 @@
 // Playing a level headless from its input, one frame (1/60 s of game time) per iteration: items_per_second
 // is the simulated frames per second on one core. Goal: at least 10,000. Levels: the walk-to-the-gates
 // fixture with its script (small), the Playground (every kind of element), and a 2,000-object level.
+// BM_ReplayPiled plays the fixture with a pile stacked into one cell of its air, as a hand-made file can
+// hold (0: 300 seesaws and 300 physics blocks; 1: 10,000 boxes); its goal is 600 frames in under 10 s,
+// that is at least 60 items per second, whatever the pile.
 // A level that ends, or whose input has run out, starts again outside the timing.
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "apps/scenes/level_play_session.h"
 #include "bench/bench_levels.h"
@@ -75,6 +80,28 @@ void BM_ReplayPlayground(benchmark::State& state) {
          kRunAndJumpFrames);
 }
 BENCHMARK(BM_ReplayPlayground)->MinTime(1.0);
+
+// The fixture level with `count` objects of each of `names` in the cell above its floor's middle.
+std::string PiledLevelXml(const std::vector<std::string>& names, int count) {
+  const std::filesystem::path levels = std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "levels";
+  std::string xml = FileText(levels / "walk_to_gates.xml");
+  std::string pile;
+  for (const std::string& name : names)
+    for (int i = 0; i < count; ++i)
+      pile += "<Prefab><Name>" + name +
+              "</Name><Pos><X>0.5</X><Y>5.5</Y><Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>\n";
+  xml.insert(xml.find("</GameObjects>"), pile);
+  return xml;
+}
+
+void BM_ReplayPiled(benchmark::State& state) {
+  const std::filesystem::path levels = std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "levels";
+  const std::string xml = state.range(0) == 0
+                              ? PiledLevelXml({"Seesaws_Seesaw", "Physics Blocks_PhysicsBlock"}, 300)
+                              : PiledLevelXml({"Movables_Box"}, 10000);
+  Replay(state, xml, FileText(levels / "walk_to_gates.script"), 600);
+}
+BENCHMARK(BM_ReplayPiled)->Arg(0)->Arg(1)->MinTime(1.0);
 
 void BM_ReplayLarge(benchmark::State& state) {
   Replay(state, LargeLevelXml(2000), kRunAndJumpScript, kRunAndJumpFrames);

@@ -1,7 +1,8 @@
 #pragma once
 // The versions the editor's autosave keeps: one map file per version in a folder of their own, named
 // "<number> <map name>.xml" (or "<number>.xml" for a map without a name), the number counting up from 1,
-// so the newest is the highest. Writing a version removes all but the newest `keep`.
+// so the newest is the highest. Writing a version removes all but the newest `keep`. Should the numbers
+// reach the top of their range, the versions kept are numbered afresh from 1, in the same order.
 //
 // The folder is apart from the map directory on purpose: the game lists every file of that one as a
 // level.
@@ -21,6 +22,8 @@ struct AutosaveVersion {
   long long number = 0;
   /// The name of the map it was taken from; empty for a map without one.
   std::string mapName;
+  /// When it was written: the file's modification time.
+  std::filesystem::file_time_type writtenAt{};
 };
 
 class AutosaveFolder {

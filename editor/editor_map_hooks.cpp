@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "editor/load_admission.h"
 #include "editor/map_validity.h"
 #include "editor/obstruction2d.h"
 #include "editor/placed_object.h"
@@ -26,12 +27,14 @@ void DropFootprint(engine::WorldObject& placed) {
 // In the editor a loaded object stands as one placed by hand: on the footprint layer, with a deselected
 // placement checker whose verdict on the grid is taken at once.
 void KeepEditable(engine::WorldObject& placed) {
+  if (!placed.ActiveSelf()) return;  // left out of the map by the load's admission
   if (placed.GetComponent<Obstruction2D>()) SettleOnMap(placed);
 }
 
 }  // namespace
 
 void ConnectEditorToMapLoader(MapManager2D& manager, LoadedObjects loaded) {
+  ConnectLoadAdmission(manager);  // first: it reads the footprint the next one may drop
   manager.OnObjectPlaced.Subscribe(loaded == LoadedObjects::editable ? &KeepEditable : &DropFootprint);
   manager.validityCheck = std::make_shared<FootprintValidityCheck>();
 }

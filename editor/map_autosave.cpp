@@ -38,6 +38,8 @@ std::filesystem::path MapAutosave::Marker() const {
 }
 
 void MapAutosave::OnCreated() {
+  // Writes killed with an editor before this one (the folder is written every minute) leave temp files.
+  engine::SweepStaleTempFiles(Folder().Path());
   _crashed = engine::FileExists(Marker());
   if (engine::FileResult written = engine::WriteFileAtomic(Marker(), "the map editor is running\n"); !written)
     engine::log::Warning("The editor cannot keep autosaves: {}", written.error);

@@ -25,12 +25,19 @@ void SliderController::FindThisSliderMirror() {
 
 void SliderController::OnUpdate() {
   engine::WorldObject* mirror = rotatableMirrorTrns.Get();
-  if (!mirror) {
+  if (!mirror && _lookAgain) {
+    _lookAgain = false;
     FindThisSliderMirror();
-    engine::log::Warning("Warning! . Slider mirror is missing Check Scene for the Mirror in this color : " +
-                         std::string(SliderColorName(_thisSliderColor)));
+    mirror = rotatableMirrorTrns.Get();
+  }
+  if (!mirror) {
+    if (!_warnedMissing)
+      engine::log::Warning("Warning! . Slider mirror is missing Check Scene for the Mirror in this color : " +
+                           std::string(SliderColorName(_thisSliderColor)));
+    _warnedMissing = true;
     return;
   }
+  _warnedMissing = false;
   engine::WorldObject* handle = sliderHandleTrns.Get();
   if (!handle) return;
   const float x = handle->transform().LocalPosition().x;

@@ -29,8 +29,16 @@ class SliderController : public engine::Behaviour {
 
   /// Takes the mirror of the last SliderMirrorController of this slider's colour, in world order.
   void FindThisSliderMirror();
+  /// A mirror of this slider's colour has started: a slider still without one looks again, once, on its
+  /// next update (rather than searching the world every frame until one comes).
+  void MirrorAppeared() { _lookAgain = true; }
 
  protected:
   void OnStart() override;
   void OnUpdate() override;
+
+ private:
+  bool _lookAgain = false;
+  /// The missing mirror has been reported; once per slider, until it finds one.
+  bool _warnedMissing = false;
 };

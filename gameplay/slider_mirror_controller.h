@@ -15,4 +15,6 @@ class SliderMirrorController : public engine::Behaviour {
 
  protected:
   void OnCreated() override;
+  /// Tells the sliders of its colour it is there, for any that started without a mirror.
+  void OnStart() override;
 };

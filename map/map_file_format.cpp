@@ -152,7 +152,15 @@ std::string MapObjectList::Name(std::size_t index) const {
 }
 
 std::optional<engine::Vec3> MapObjectList::Position(std::size_t index, bool unreadableAsZero) const {
-  return ReadCoordinates(_document->prefabs.at(index).child("Pos"), unreadableAsZero);
+  std::optional<engine::Vec3> position =
+      ReadCoordinates(_document->prefabs.at(index).child("Pos"), unreadableAsZero);
+  if (!position) return position;
+  for (int i = 0; i < 3; ++i) {
+    if (std::fabs((*position)[i]) <= kMaxMapCoordinate) continue;
+    if (!unreadableAsZero) return std::nullopt;
+    (*position)[i] = 0.0f;
+  }
+  return position;
 }
 
 std::optional<engine::Vec3> MapObjectList::Rotation(std::size_t index, bool unreadableAsZero) const {

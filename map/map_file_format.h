@@ -48,6 +48,12 @@ struct MapHeaderSize {
 /// "Map/MapInfo/PreviewImage", when present, must hold integers too (they are not used).
 std::optional<MapHeaderSize> ReadMapHeader(std::string_view xml, std::string& error);
 
+/// The largest distance from the origin a stored position may have, far beyond any map the editor makes
+/// (at most 500 cells across, centred on the origin). Further out, float steps grow so coarse that the
+/// physics' short probes round to a point. It is where the editor parks the object it carries while the
+/// pointer is away, so an autosave taken then still loads.
+inline constexpr float kMaxMapCoordinate = 100000.0f;
+
 /// The placed objects of a map file ("Map/GameObjects/Prefab", document order), read on demand. Elements
 /// and children are found by path; where one occurs more than once, the first counts.
 class MapObjectList {
@@ -63,8 +69,8 @@ class MapObjectList {
   /// The text of element `index`'s "Name"; empty when it has none.
   std::string Name(std::size_t index) const;
   /// "X", "Y", "Z" of "Pos" / "Rot" as 32-bit floats. A missing element or child, unreadable text or a
-  /// value that is not finite gives nothing; with `unreadableAsZero` such a coordinate reads as 0 instead
-  /// and the result is always present.
+  /// value that is not finite gives nothing, and so does a position coordinate beyond kMaxMapCoordinate;
+  /// with `unreadableAsZero` such a coordinate reads as 0 instead and the result is always present.
   std::optional<engine::Vec3> Position(std::size_t index, bool unreadableAsZero = false) const;
   std::optional<engine::Vec3> Rotation(std::size_t index, bool unreadableAsZero = false) const;
 

@@ -48,6 +48,8 @@ class MapManager : public engine::Behaviour {
   /// The placeholder placed for names without a template (set with the scene).
   engine::TemplateRef missingPrefabGo;
 
+  /// Raised by the loader with the map root when it starts placing a map's objects.
+  engine::Event<engine::WorldObject&> OnLoadStarted;
   /// Raised by the loader for each object it has placed under the map root, before the next element.
   engine::Event<engine::WorldObject&> OnObjectPlaced;
   /// Raised with the map root after a load with a callback succeeded, right after the callback.

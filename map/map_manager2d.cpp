@@ -90,6 +90,7 @@ engine::Routine MapManager2D::LoadMapObjects(std::shared_ptr<Map> map, bool useL
     const engine::ObjectTemplate* registered = nullptr;
   } last;
 
+  OnLoadStarted.Raise(GetMapRoot());
   const double startTime = time.RealtimeSinceStartup();
   double sliceStart = startTime;
   _loadTotal = objects->Count();

@@ -47,12 +47,13 @@ void GameUpdater::FillLevelLists() {
   if (MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld())) {
     handler->LevelFiles = std::move(levelFiles);
     handler->UserGameData = std::move(check.records);
+    handler->progressInMemoryOnly = check.inMemoryOnly;
   } else {
     engine::log::Error("No MultiplayerHandler in the scene: the level list stays empty");
   }
   if (check.progressLost) {
     progressLost = true;
-    OnProgressLost.Raise(check.lostReason);
+    (check.inMemoryOnly ? OnProgressUnreadable : OnProgressLost).Raise(check.lostReason);
   }
 }
 

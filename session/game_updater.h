@@ -36,7 +36,11 @@ class GameUpdater : public engine::Behaviour {
   /// Raised once, with the reason, when a stored progress file could not be read and progress restarted:
   /// the player must be told. The bad file has been moved aside by then.
   engine::Event<const std::string&> OnProgressLost;
-  /// True from the moment OnProgressLost was raised.
+  /// Raised instead of OnProgressLost when the file could not be read and is still in place (the
+  /// permissions forbid reading it, or it could not be moved aside): progress of this session is kept in
+  /// memory only, and the player must be told that too.
+  engine::Event<const std::string&> OnProgressUnreadable;
+  /// True from the moment OnProgressLost or OnProgressUnreadable was raised.
   bool progressLost = false;
   /// True once the orchestrator has the lists.
   bool IsComplete() const { return _complete; }

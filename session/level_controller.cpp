@@ -245,6 +245,11 @@ int LevelController::IndexOf(const LevelButton* button) const {
 bool LevelController::SaveLevelData() {
   MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
   if (!handler || UserGameDataFilePath.empty()) return false;
+  if (handler->progressInMemoryOnly) {
+    engine::log::Warning("Progress kept in memory only: {} could not be read and is left as it is",
+                         UserGameDataFilePath);
+    return false;
+  }
   const engine::FileResult written = WriteUserGameData(UserGameDataFilePath, handler->UserGameData);
   if (!written.Ok()) engine::log::Error("Progress not saved to {}: {}", UserGameDataFilePath, written.error);
   return written.Ok();

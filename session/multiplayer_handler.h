@@ -98,7 +98,10 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   // Level list data, filled at start-up by the GameUpdater.
   std::vector<std::string> LevelFiles;  // level file names with extension
   UserGameDataList UserGameData;        // one progress record per level
-  int playerLastLevel = -1;             // index of the first record not completed; -1 when all are
+  /// The stored progress file could not be read and is still in place: UserGameData must not be written
+  /// over it, so this session's progress lives in memory only.
+  bool progressInMemoryOnly = false;
+  int playerLastLevel = -1;  // index of the first record not completed; -1 when all are
 
   /// Recomputes playerLastLevel.
   void GetLastLevel();

@@ -1,18 +1,20 @@
 #include "session/user_game_data_check.h"
 
-#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
 
 #include "session/user_game_data_file.h"
 
 namespace {
 
-bool HasRecordNamed(const UserGameDataList& records, const std::string& name) {
-  return std::any_of(records.begin(), records.end(),
-                     [&](const auto& record) { return record && record->levelName == name; });
-}
-
-bool IsLevelFile(const std::vector<std::string>& levelFiles, const std::string& name) {
-  return std::find(levelFiles.begin(), levelFiles.end(), name) != levelFiles.end();
+// Two records of one level become the first, holding the better progress of the two.
+void Absorb(LevelData& kept, const LevelData& duplicate) {
+  kept.isCompleted = kept.isCompleted || duplicate.isCompleted;
+  if (duplicate.score > kept.score) {
+    kept.score = duplicate.score;
+    kept.completionTime = duplicate.completionTime;
+  }
 }
 
 }  // namespace
@@ -24,16 +26,24 @@ UserGameDataList FreshUserGameData(const std::vector<std::string>& levelFiles) {
 }
 
 UserGameDataList MergeUserGameData(UserGameDataList stored, const std::vector<std::string>& levelFiles) {
-  if (stored.size() < levelFiles.size()) {
-    for (const std::string& name : levelFiles) {
-      if (!HasRecordNamed(stored, name)) stored.push_back(NewLevelData(name));
+  const std::set<std::string, std::less<>> files(levelFiles.begin(), levelFiles.end());
+  std::map<std::string, LevelData*, std::less<>> kept;
+  UserGameDataList merged;
+  for (std::shared_ptr<LevelData>& record : stored) {
+    if (!record || !files.contains(record->levelName)) continue;
+    if (const auto first = kept.find(record->levelName); first != kept.end()) {
+      Absorb(*first->second, *record);
+      continue;
     }
+    kept.emplace(record->levelName, record.get());
+    merged.push_back(std::move(record));
   }
-  if (stored.size() > levelFiles.size()) {
-    std::erase_if(stored,
-                  [&](const auto& record) { return !record || !IsLevelFile(levelFiles, record->levelName); });
+  for (const std::string& name : levelFiles) {
+    if (kept.contains(name)) continue;
+    merged.push_back(NewLevelData(name));
+    kept.emplace(name, merged.back().get());
   }
-  return stored;
+  return merged;
 }
 
 UserGameDataCheck CheckUserGameData(const std::filesystem::path& file, bool isEditorGame,
@@ -45,6 +55,7 @@ UserGameDataCheck CheckUserGameData(const std::filesystem::path& file, bool isEd
   } else {
     UserGameDataRead read = ReadUserGameData(file);
     mayWrite = read.MayWrite();
+    check.inMemoryOnly = !mayWrite;
     check.progressLost = read.MustTellPlayer();
     check.lostReason = read.reason;
     check.records = read.outcome == UserGameDataRead::Outcome::Read

@@ -39,6 +39,23 @@ UserGameDataRead MoveAside(const std::filesystem::path& file, std::string reason
   return read;
 }
 
+UserGameDataRead LeaveDenied(const std::filesystem::path& file) {
+  UserGameDataRead read;
+  read.outcome = UserGameDataRead::Outcome::Denied;
+  read.reason = "the permissions do not allow reading it";
+  engine::log::Error(
+      "Progress file '{}' cannot be read ({}); it is left as it is, and this session's progress "
+      "is kept in memory only",
+      file.string(), read.reason);
+  return read;
+}
+
+/// A symbolic link whose file is not there (yet): nothing to read, and a write makes the file.
+bool IsDanglingLink(const std::filesystem::path& file) {
+  std::error_code error;
+  return std::filesystem::is_symlink(file, error) && !std::filesystem::exists(file, error) && !error;
+}
+
 }  // namespace
 
 std::filesystem::path DefaultUserGameDataPath() {
@@ -52,7 +69,8 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 }
 
 UserGameDataRead ReadUserGameData(const std::filesystem::path& file) {
-  if (!Taken(file)) return {};
+  if (!Taken(file) || IsDanglingLink(file)) return {};
+  if (engine::ReadPermissionDenied(file)) return LeaveDenied(file);
   std::string error;
   std::optional<std::string> bytes = engine::ReadFile(file, kMaxUserGameDataBytes, error);
   if (!bytes) return MoveAside(file, error);

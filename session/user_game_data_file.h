@@ -1,9 +1,13 @@
 #pragma once
 // The progress file "user.data": read once at start-up, written whole after every change.
 //
-// A file that exists but cannot be read is never replaced silently: it is moved aside to
-// "user.data.bad" (or "user.data.bad.1", ".2", ... when that is taken; an earlier copy is never
-// overwritten), the move is logged as an error, and the caller is told the player must hear of it.
+// A file that exists but cannot be read is never replaced silently. One whose content is broken is moved
+// aside to "user.data.bad" (or "user.data.bad.1", ".2", ... when that is taken; an earlier copy is never
+// overwritten); one the permissions keep from being read may be fine, and stays where it is, unwritten.
+// Either is logged as an error, and the caller is told the player must hear of it.
+//
+// "user.data" may be a symbolic link (into a synced folder, say): it is read and written through; a link
+// whose file does not exist yet is no progress yet.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,6 +28,7 @@ struct UserGameDataRead {
     Missing,     ///< no file: fresh progress
     MovedAside,  ///< unreadable, now at `movedTo`: fresh progress
     Stuck,       ///< unreadable and could not be moved: fresh progress, and the file must not be written
+    Denied,      ///< the permissions forbid reading it: fresh progress, and the file must not be written
   };
   Outcome outcome = Outcome::Missing;
   UserGameDataList records;
@@ -31,9 +36,10 @@ struct UserGameDataRead {
   std::string reason;  ///< why the file could not be read (and moved), for the log and the player
 
   /// True once per bad file: the player's progress was lost and the player must be told.
-  bool MustTellPlayer() const { return outcome == Outcome::MovedAside || outcome == Outcome::Stuck; }
-  /// False only when writing would destroy an unread file that could not be moved aside.
-  bool MayWrite() const { return outcome != Outcome::Stuck; }
+  bool MustTellPlayer() const { return outcome != Outcome::Read && outcome != Outcome::Missing; }
+  /// False when writing would destroy an unread file that is still where it was: progress then stays in
+  /// memory for the session.
+  bool MayWrite() const { return outcome != Outcome::Stuck && outcome != Outcome::Denied; }
 };
 
 UserGameDataRead ReadUserGameData(const std::filesystem::path& file);

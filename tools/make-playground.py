@@ -67,8 +67,8 @@ put("Light_LightSourceLeft", 28.5, 6.5)
 put("Light_MirrorRising", -10.5, 6.5)
 
 # Wind lifting to a diamond, a physics block that falls when the level starts, a seesaw, the gates.
-put("Wind_WindUp", 13.5, -6)
-put("Diamonds_RedDiamond", 13.5, -1.5)
+put("Wind_WindUp", 12.5, -6)
+put("Diamonds_RedDiamond", 12.5, -1.5)
 put("Physics Blocks_PhysicsBlock", 22.5, -3.5)
 put("Seesaws_Seesaw", 25, -6.5)
 put("Gate_Red", 27.5, -7)

@@ -7,6 +7,7 @@
 #include "apps/confluence-editor/json_line.h"
 #include "apps/confluence-editor/map_command_world.h"
 #include "apps/scenes/temp_data_folder.h"
+#include "editor/load_admission.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
@@ -27,6 +28,7 @@ struct CheckResult {
   int objects = 0;
   std::vector<std::string> placeholders;
   std::vector<std::string> missing;  // the names in the file that had no template
+  std::vector<std::string> leftOut;  // objects the load left out, each with why
   bool dark = false;
   bool success = false;
   std::string message;
@@ -78,7 +80,11 @@ void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
   r.objects = manager.GetMapRoot().transform().ChildCount();
   r.placeholders = PlaceholderNames(w);
   for (const engine::LogEntry& e : log.Entries())
-    if (e.text.rfind(kMissingLine, 0) == 0) r.missing.push_back(e.text.substr(kMissingLine.size()));
+    if (e.text.rfind(kMissingLine, 0) == 0) {
+      r.missing.push_back(e.text.substr(kMissingLine.size()));
+    } else if (e.text.starts_with(Tesk::kLeftOutWarning)) {
+      r.leftOut.push_back(e.text.substr(Tesk::kLeftOutWarning.size()));
+    }
   r.dark = w.darkness->dark;
 }
 
@@ -127,6 +133,8 @@ void PrintText(const CheckResult& r, std::ostream& out) {
     out << (name == r.missing.front() ? " (for " : ", ") << '"' << name << '"';
   out << (r.missing.empty() ? "" : ")") << "\n";
   out << "  dark level: " << (r.dark ? "yes" : "no") << "\n";
+  out << "  left out: " << r.leftOut.size() << "\n";
+  for (const std::string& why : r.leftOut) out << "    " << why << "\n";
   out << "  result: " << (r.success ? "success" : "failure") << ", " << r.message << "\n";
 }
 
@@ -138,6 +146,7 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
   j["objects"] = r.objects;
   j["placeholders"] = r.placeholders;
   j["dark"] = r.dark;
+  j["left_out"] = r.leftOut;
   j["success"] = r.success;
   j["message"] = r.message;
   out << JsonLine(j);
@@ -150,7 +159,8 @@ int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostre
   bool allLoaded = true;
   for (const std::string& file : files) {
     const CheckResult r = Check(file);
-    allLoaded = allLoaded && r.success;
+    // A file the game would play without some of its objects is not fine either.
+    allLoaded = allLoaded && r.success && r.leftOut.empty();
     if (json) {
       PrintJson(r, out);
     } else {

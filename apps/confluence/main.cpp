@@ -1,5 +1,7 @@
 // confluence: the game. Opens its window (or runs headless), and runs the frame loop on the scenes.
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <optional>
@@ -38,6 +40,7 @@ struct Options {
   std::string level;
   bool json = false;
   double maxSeconds = 300;
+  int maxFrames = confluence::kMaxHeadlessFrames;
 };
 
 void RegisterComponents() {
@@ -97,6 +100,12 @@ int main(int argc, char** argv) {
   app.add_option("--max-seconds", options.maxSeconds,
                  "With --level: seconds of play before giving up (default 300)")
       ->needs(level);
+  app.add_option("--max-frames", options.maxFrames,
+                 fmt::format("With --level: frames of play before giving up, whichever of the two limits "
+                             "comes first (default and most {})",
+                             confluence::kMaxHeadlessFrames))
+      ->check(CLI::Range(1, confluence::kMaxHeadlessFrames))
+      ->needs(level);
   app.footer(
       "A file name that begins with \"-\" goes after \"=\": --replay=-take2.txt\n"
       "Exit status: 0 when all went well, 1 when a run failed, 2 for a usage error.");
@@ -121,7 +130,8 @@ int main(int argc, char** argv) {
                                        .width = options.width,
                                        .height = options.height,
                                        .fullscreen = options.fullscreen});
-    confluence::HeadlessPlayOptions play{options.level, options.replay, options.maxSeconds};
+    confluence::HeadlessPlayOptions play{options.level, options.replay, options.maxSeconds,
+                                         options.maxFrames};
     if (!options.headless) play.view = &window;
     const confluence::HeadlessPlayResult played = confluence::RunHeadlessPlay(play);
     return confluence::ReportHeadlessPlay(played, options.json, std::cout, std::cerr);

@@ -91,6 +91,7 @@ void BuildGameScene(World& world) {
   screens.ratePrompt = &rate;
   screens.quit = &quit;
   updater.OnProgressLost.Subscribe(&screens, &GameScreens::ProgressLost);
+  updater.OnProgressUnreadable.Subscribe(&screens, &GameScreens::ProgressUnreadable);
 }
 
 void RegisterGameScene(SceneRegistry& registry) {

@@ -25,6 +25,14 @@ void GameScreens::ProgressLost(const std::string& reason) {
       "file was kept beside the new one.");
 }
 
+void GameScreens::ProgressUnreadable(const std::string& reason) {
+  log::Warning("The player is told that the progress cannot be read or saved: {}", reason);
+  GlobalPopup::SimplePopupInstance(
+      GetWorld(), "Progress not saved",
+      "Your saved progress could not be read, so the levels start afresh, and what you play now is not "
+      "saved. The file was left as it is.");
+}
+
 bool GameScreens::Shown(const Handle<WorldObject>& panel) const {
   const WorldObject* object = panel.Get();
   return object && object->ActiveSelf();

@@ -36,6 +36,8 @@ class GameScreens : public engine::Behaviour {
 
   /// Tells the player that the stored progress could not be read (the updater's report).
   void ProgressLost(const std::string& reason);
+  /// The stored progress could not be read and was left in place: this session's progress is not saved.
+  void ProgressUnreadable(const std::string& reason);
 
   /// A level is running on screen: no menu, curtain or end-of-level question in front of it.
   bool LevelShowing() const;

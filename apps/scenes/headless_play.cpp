@@ -57,9 +57,9 @@ double FrameSecondsFor(const engine::InputRecording& input) {
   return input.frameTime;
 }
 
-int FrameLimit(double maxSeconds, double frameSeconds) {
+int FrameLimit(double maxSeconds, double frameSeconds, int maxFrames) {
   const double frames = std::floor(maxSeconds / frameSeconds + 1e-9);
-  if (frames >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (frames >= static_cast<double>(maxFrames)) return maxFrames;
   return std::max(1, static_cast<int>(frames));
 }
 
@@ -96,8 +96,9 @@ void Fill(HeadlessPlayResult& r, HeadlessOutcome outcome, int frames, double fra
 }
 
 /// Plays the copied map `fileName` from the map directory of the data folder in force.
-void Play(const std::string& fileName, const engine::InputRecording& input, double maxSeconds, PlayView* view,
+void Play(const std::string& fileName, engine::InputRecording input, const HeadlessPlayOptions& options,
           HeadlessPlayResult& r) {
+  PlayView* view = options.view;
   const double frameSeconds = FrameSecondsFor(input);
   engine::ResourceStore store(engine::ContentFolder() / "Resources");
   LevelPlaySession session(store, frameSeconds);
@@ -111,8 +112,8 @@ void Play(const std::string& fileName, const engine::InputRecording& input, doub
     return;
   }
   // Without input the watcher plays with the keyboard.
-  if (!view || !input.frames.empty()) session.SetInput(input);
-  const int limit = FrameLimit(maxSeconds, frameSeconds);
+  if (!view || !input.frames.empty()) session.SetInput(std::move(input));
+  const int limit = FrameLimit(options.maxSeconds, frameSeconds, options.maxFrames);
   while (!session.End() && session.FramesPlayed() < limit) {
     if (view && !view->BeforeFrame(session.world())) break;
     session.Frame();
@@ -138,6 +139,10 @@ HeadlessPlayResult RunHeadlessPlay(const HeadlessPlayOptions& options) {
   HeadlessPlayResult r;
   if (!std::isfinite(options.maxSeconds) || options.maxSeconds <= 0) {
     r.error = "--max-seconds needs a positive number of seconds";
+    return r;
+  }
+  if (options.maxFrames < 1 || options.maxFrames > kMaxHeadlessFrames) {
+    r.error = fmt::format("--max-frames needs a number of frames from 1 to {}", kMaxHeadlessFrames);
     return r;
   }
   engine::InputRecording input;
@@ -174,7 +179,7 @@ HeadlessPlayResult RunHeadlessPlay(const HeadlessPlayOptions& options) {
   if (engine::FileResult written = engine::WriteFileAtomic(copy, *bytes); !written) {
     r.error = fmt::format("{}: cannot copy the map to play it: {}", file->string(), written.error);
   } else {
-    Play(copyName, input, options.maxSeconds, options.view, r);
+    Play(copyName, std::move(input), options, r);
     if (!r.error.empty()) r.error = fmt::format("{}: {}", file->string(), r.error);
   }
   engine::SetDataFolderOverride({});

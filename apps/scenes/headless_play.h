@@ -28,6 +28,9 @@ class PlayView {
   virtual void Close(engine::World& world) = 0;
 };
 
+/// The most frames one run plays, whatever its seconds and frame time: an hour at 60 frames a second.
+inline constexpr int kMaxHeadlessFrames = 60 * 60 * 60;
+
 struct HeadlessPlayOptions {
   /// A map file path; else a map file of that name in the map directory of the data folder in force,
   /// with or without its ".xml".
@@ -37,6 +40,9 @@ struct HeadlessPlayOptions {
   std::string input;
   /// Seconds of play after which the run ends as timed out.
   double maxSeconds = 300;
+  /// Frames of play after which the run ends as timed out, if the seconds have not run out first; from
+  /// 1 to kMaxHeadlessFrames.
+  int maxFrames = kMaxHeadlessFrames;
   /// Where to show the run; nullptr plays unseen. The frames are the same either way.
   PlayView* view = nullptr;
 };

@@ -129,8 +129,9 @@ bool LevelPlaySession::PlayListedLevel(std::string& error) {
   return true;
 }
 
-void LevelPlaySession::SetInput(const engine::InputRecording& input) {
-  _world->GetSystem<engine::InputSystem>().SetSource(std::make_unique<engine::ScriptedInput>(input));
+void LevelPlaySession::SetInput(engine::InputRecording input) {
+  _world->GetSystem<engine::InputSystem>().SetSource(
+      std::make_unique<engine::ScriptedInput>(std::move(input)));
 }
 
 void LevelPlaySession::Frame() {

@@ -71,8 +71,9 @@ class LevelPlaySession {
   bool ListLevel(const std::string& fileName, std::string& error);
   /// Start's second half: the level's button is pressed, and the level loads and becomes playable.
   bool PlayListedLevel(std::string& error);
-  /// Input from the next frame on; its frame 0 is the next frame played.
-  void SetInput(const engine::InputRecording& input);
+  /// Input from the next frame on; its frame 0 is the next frame played. Kept as given: pass a large one
+  /// moved.
+  void SetInput(engine::InputRecording input);
   /// Plays one frame.
   void Frame();
 

@@ -1,12 +1,15 @@
 // The save and load dialogs, the preview frame and the restore offer of the map editor (see
 // map_editor_panels.h).
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "apps/scenes/map_editor_panels.h"
 #include "apps/scenes/map_editor_widgets.h"
 #include "apps/scenes/ui_style.h"
+#include "editor/autosave_age.h"
 #include "editor/load_map_list.h"
 #include "editor/map_autosave.h"
 #include "editor/map_editor_ui_manager.h"
@@ -264,6 +267,18 @@ void BuildMapEditorLoadDialog(World& world, WorldObject& canvas, MapEditorUIMana
   ui::OnClick(cancel, screen, &MapEditorUIManager::CancelLoadMap);
 }
 
+namespace {
+
+// The offer's question, with how long ago the version was written when its file says.
+std::string RestoreOfferText(const std::string& what, std::filesystem::file_time_type writtenAt) {
+  if (writtenAt == std::filesystem::file_time_type{}) return "An autosave of " + what + " was kept. Open it?";
+  const auto age = std::chrono::duration_cast<std::chrono::seconds>(
+      std::filesystem::file_time_type::clock::now() - writtenAt);
+  return "An autosave of " + what + ", written " + Tesk::AutosaveAgeText(age) + ", was kept. Open it?";
+}
+
+}  // namespace
+
 void BuildMapEditorRestoreOffer(World& world, WorldObject& canvas, Tesk::MapAutosave& autosave) {
   const std::optional<Tesk::AutosaveVersion> version = autosave.RestorableVersion();
   if (!version) return;
@@ -273,7 +288,7 @@ void BuildMapEditorRestoreOffer(World& world, WorldObject& canvas, Tesk::MapAuto
   ui::LabelAt(world, card.Owner(), "Heading", "The editor closed unexpectedly", ui::kTitleSize, {0.5f, 1},
               {600, 56}, {0, -40});
   const std::string what = version->mapName.empty() ? "an unnamed map" : "\"" + version->mapName + "\"";
-  Text& body = ui::LabelAt(world, card.Owner(), "Body", "An autosave of " + what + " was kept. Open it?",
+  Text& body = ui::LabelAt(world, card.Owner(), "Body", RestoreOfferText(what, version->writtenAt),
                            ui::kBodySize, {0.5f, 1}, {580, 80}, {0, -120}, ui::kSoftInk);
   body.wordWrap = true;
   Handle<WorldObject> offer(&panel);

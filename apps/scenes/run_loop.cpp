@@ -128,7 +128,7 @@ int RunScenes(const engine::SceneRegistry& scenes, const std::string& scene, con
     if (loaded.recording->frameTime > 0) frameSeconds = loaded.recording->frameTime;
     if (options.frames < 0 && !loaded.recording->frames.empty())
       frames = ReplayFrames(*loaded.recording, frameSeconds);
-    input.SetSource(std::make_unique<engine::ScriptedInput>(*loaded.recording));
+    input.SetSource(std::make_unique<engine::ScriptedInput>(std::move(*loaded.recording)));
   }
   if (!options.record.empty()) input.StartRecording(options.headless ? frameSeconds : 0);
 

@@ -1,7 +1,7 @@
 #include "engine/core/log.h"
 
 #include <spdlog/sinks/base_sink.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -32,7 +32,7 @@ LogLevel FromSpd(spdlog::level::level_enum level) {
 struct Logger {
   std::shared_ptr<spdlog::logger> logger;
   std::shared_ptr<spdlog::sinks::stderr_sink_mt> console;
-  std::shared_ptr<spdlog::sinks::basic_file_sink_mt> file;
+  std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> file;
 
   Logger() {
     console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
@@ -52,16 +52,23 @@ Logger& TheLogger() {
 
 namespace log {
 
-void Init(const std::filesystem::path& dataFolder) {
+void CloseFile() {
   Logger& l = TheLogger();
-  std::error_code ec;
-  std::filesystem::create_directories(dataFolder, ec);
   auto& sinks = l.logger->sinks();
   if (l.file) sinks.erase(std::remove(sinks.begin(), sinks.end(), l.file), sinks.end());
   l.file.reset();
+}
+
+void Init(const std::filesystem::path& dataFolder, std::size_t maxBytes) {
+  Logger& l = TheLogger();
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder, ec);
+  CloseFile();
+  auto& sinks = l.logger->sinks();
   try {
-    l.file =
-        std::make_shared<spdlog::sinks::basic_file_sink_mt>((dataFolder / "confluence.log").string(), false);
+    constexpr std::size_t kOldFilesKept = 1;
+    l.file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
+        (dataFolder / "confluence.log").string(), std::max<std::size_t>(maxBytes, 1), kOldFilesKept);
     l.file->set_pattern("%Y-%m-%d %H:%M:%S.%e [%l] %v");
     sinks.push_back(l.file);
   } catch (const spdlog::spdlog_ex& e) {

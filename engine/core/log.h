@@ -16,9 +16,16 @@ enum class LogLevel { Information, Warning, Error };
 
 namespace log {
 
+/// Where the log file starts afresh: a warning repeated every frame must not fill the disk.
+inline constexpr std::size_t kLogFileMaxBytes = 4 * 1024 * 1024;
+
 /// Adds the log file "confluence.log" in `dataFolder` (created when missing). Safe to call again;
-/// the last folder wins.
-void Init(const std::filesystem::path& dataFolder);
+/// the last folder wins. The file is appended to across runs; once it would grow past `maxBytes` it
+/// becomes "confluence.1.log" (replacing the one before) and a new one starts, so at most twice that
+/// stays on disk.
+void Init(const std::filesystem::path& dataFolder, std::size_t maxBytes = kLogFileMaxBytes);
+/// Stops writing to the log file (stderr and captures go on).
+void CloseFile();
 
 void Write(LogLevel level, std::string_view text);
 inline void Info(std::string_view text) {

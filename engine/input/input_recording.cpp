@@ -254,6 +254,7 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
     return RecordingLoadResult{std::nullopt, fmt::format("{}:{}: {}", sourceName, line, message)};
   };
   InputRecording recording;
+  std::size_t events = 0;
   bool sawHeader = false;
   int lineNumber = 0;
   size_t pos = 0;
@@ -279,8 +280,9 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
       sawHeader = true;
     } else if (tokens[0] == "frametime") {
       std::optional<double> ft = tokens.size() == 2 ? ParseNumber<double>(tokens[1]) : std::nullopt;
-      if (!ft || *ft <= 0 || *ft > 1)
-        return fail(lineNumber, "'frametime' needs one number of seconds in (0, 1]");
+      if (!ft || !(*ft >= kMinFrameTime && *ft <= kMaxFrameTime))
+        return fail(lineNumber, fmt::format("'frametime' needs one number of seconds from {} to {}",
+                                            kMinFrameTime, kMaxFrameTime));
       if (!recording.frames.empty()) return fail(lineNumber, "'frametime' must come before the first frame");
       recording.frameTime = *ft;
     } else {
@@ -294,6 +296,9 @@ RecordingLoadResult ParseRecording(std::string_view text, std::string_view sourc
       if (std::optional<std::string> error = LineParser(tokens).Parse(f.events))
         return fail(lineNumber, *error);
       if (f.events.empty()) return fail(lineNumber, fmt::format("frame {} has no events", *frame));
+      events += f.events.size();
+      if (events > static_cast<std::size_t>(kMaxInputEvents))
+        return fail(lineNumber, fmt::format("more than {} events in one recording", kMaxInputEvents));
       recording.frames.push_back(std::move(f));
     }
     if (end == text.size()) break;

@@ -4,7 +4,8 @@
 //
 //   confluence-input 1                      first line: format name and version
 //   # any line starting with '#' is a comment; blank lines are ignored
-//   frametime 0.0166667                     optional: the fixed frame time of the recording, seconds
+//   frametime 0.0166667                     optional: the fixed frame time of the recording, seconds,
+//                                           from kMinFrameTime to kMaxFrameTime
 //   0 pointer 640 360                       <frame> <event> [<event> ...]
 //   12 keydown RightArrow
 //   40 keyup RightArrow keydown Space
@@ -20,7 +21,8 @@
 //   paddown <button>  padup <button>         gamepad button names of GamepadButtonName(): South, ...
 //   padaxis <axis> <value>                   LeftX or LeftY, a number from -1 to 1
 // Numbers are decimal (a '.' fraction, an optional exponent); tokens are separated by spaces or tabs.
-// A file that breaks any of these rules is refused whole with a message naming the file and line.
+// A file that breaks any of these rules, or holds more than kMaxInputEvents events, is refused whole with
+// a message naming the file and line.
 
 #include <filesystem>
 #include <optional>
@@ -32,6 +34,16 @@
 #include "engine/platform/files.h"
 
 namespace engine {
+
+/// The frame times a recording may state: 1000 down to 10 frames per second. A replay plays its frames
+/// at the stated rate, so a tinier time would turn seconds of play into billions of frames.
+inline constexpr double kMinFrameTime = 0.001;
+inline constexpr double kMaxFrameTime = 0.1;
+
+/// The most events one input holds. A parsed event takes some hundred bytes, so this keeps the largest
+/// input file read (64 MiB) to well under 256 MB in memory; it is still hours of play with something
+/// happening on every frame.
+inline constexpr int kMaxInputEvents = 500000;
 
 struct RecordedFrame {
   int frame = 0;

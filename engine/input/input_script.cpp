@@ -77,6 +77,16 @@ std::optional<FrameRange> ParseFrames(std::string_view token, std::string& error
 /// The frames each key is down on, as inclusive ranges in the order the lines gave them.
 using KeyRanges = std::map<KeyCode, std::vector<std::pair<int, int>>>;
 
+// Each range becomes at most a down and an up, so this many keeps a script within the events an input
+// may hold.
+constexpr std::size_t kMaxKeyRanges = kMaxInputEvents / 2;
+
+std::size_t RangeCount(const KeyRanges& ranges) {
+  std::size_t count = 0;
+  for (const auto& [key, list] : ranges) count += list.size();
+  return count;
+}
+
 /// Reads one action line into `ranges`; the message says what is wrong otherwise.
 std::optional<std::string> ParseAction(const std::vector<std::string_view>& tokens, KeyRanges& ranges) {
   std::string error;
@@ -104,27 +114,38 @@ std::optional<std::string> ParseAction(const std::vector<std::string_view>& toke
   return std::nullopt;
 }
 
+/// A key going down or up on a frame; ordered as the events of a compiled script come.
+struct KeyChange {
+  int frame;
+  bool down;  // within a frame the ups come first
+  KeyCode key;
+  auto operator<=>(const KeyChange&) const = default;
+};
+
 /// Each key's ranges merged where they overlap or touch, turned into a down on the first frame of
-/// every run and an up on the frame after it. Within a frame the ups come before the downs.
+/// every run and an up on the frame after it. Within a frame the ups come before the downs, each in key
+/// order. The changes are gathered in a flat list first: a script may hold hundreds of thousands, and a
+/// node per frame would take several times their size.
 InputRecording Compile(KeyRanges& ranges) {
-  std::map<int, InputFrame> ups, downs;
+  std::vector<KeyChange> changes;
   for (auto& [key, list] : ranges) {
     std::sort(list.begin(), list.end());
     for (size_t i = 0; i < list.size();) {
       const int first = list[i].first;
       int last = list[i].second;
       for (++i; i < list.size() && list[i].first <= last + 1; ++i) last = std::max(last, list[i].second);
-      downs[first].push_back(InputEvent::KeyDown(key));
-      ups[last + 1].push_back(InputEvent::KeyUp(key));
+      changes.push_back({first, true, key});
+      changes.push_back({last + 1, false, key});
     }
+    list = {};
   }
-  std::map<int, InputFrame> frames = std::move(ups);
-  for (auto& [frame, events] : downs) {
-    InputFrame& target = frames[frame];
-    target.insert(target.end(), events.begin(), events.end());
-  }
+  std::sort(changes.begin(), changes.end());
   InputRecording recording;
-  for (auto& [frame, events] : frames) recording.frames.push_back({frame, std::move(events)});
+  for (const KeyChange& c : changes) {
+    if (recording.frames.empty() || recording.frames.back().frame != c.frame)
+      recording.frames.push_back({c.frame, {}});
+    recording.frames.back().events.push_back(c.down ? InputEvent::KeyDown(c.key) : InputEvent::KeyUp(c.key));
+  }
   return recording;
 }
 
@@ -171,7 +192,12 @@ RecordingLoadResult ParseInputScript(std::string_view text, std::string_view sou
       sawHeader = true;
       return !failure;
     }
-    if (std::optional<std::string> error = ParseAction(tokens, ranges)) failure = fail(lineNumber, *error);
+    if (std::optional<std::string> error = ParseAction(tokens, ranges)) {
+      failure = fail(lineNumber, *error);
+    } else if (RangeCount(ranges) > kMaxKeyRanges) {
+      failure = fail(lineNumber,
+                     fmt::format("more than {} holds and presses of keys in one script", kMaxKeyRanges));
+    }
     return !failure;
   });
   if (failure) return std::move(*failure);

@@ -2,7 +2,8 @@
 // A source that plays a script of events frame by frame: tests write one by hand, replays load one
 // from a recording. Frame 0 is the first frame taken after the script was installed.
 
-#include <map>
+#include <cstddef>
+#include <vector>
 
 #include "engine/input/input_recording.h"
 #include "engine/input/input_source.h"
@@ -12,7 +13,8 @@ namespace engine {
 class ScriptedInput : public InputSource {
  public:
   ScriptedInput() = default;
-  explicit ScriptedInput(const InputRecording& recording);
+  /// Plays the recording's frames; pass it moved when it is large, it is kept as it is.
+  explicit ScriptedInput(InputRecording recording);
 
   /// Adds an event to frame `frame` (after those already there for that frame).
   ScriptedInput& At(int frame, InputEvent e);
@@ -26,10 +28,12 @@ class ScriptedInput : public InputSource {
   /// The number of frames taken so far.
   int FramesTaken() const { return _next; }
   /// True once every scripted frame has been taken.
-  bool Finished() const { return _frames.empty() || _frames.rbegin()->first < _next; }
+  bool Finished() const { return _frames.empty() || _frames.back().frame < _next; }
 
  private:
-  std::map<int, InputFrame> _frames;
+  /// In rising frame order; _cursor is the first one not yet taken.
+  std::vector<RecordedFrame> _frames;
+  std::size_t _cursor = 0;
   int _next = 0;
 };
 

@@ -146,7 +146,11 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
       FixturesAt(*_impl, ToB2(origin), layerMask, hitTriggers, !all, ignore);
   for (b2Fixture* f : inside) out.push_back(MakeHit(f, origin, -dir, 0, length));
   if (!all && !out.empty()) return out;
-  if (length <= 0) return out;
+  // Far from the origin of the world a short ray's ends round to one float point; Box2D cannot cast
+  // such a ray (it asserts), and it meets nothing besides what contains its start anyway.
+  const b2Vec2 p1 = ToB2(origin);
+  const b2Vec2 p2 = ToB2(origin + dir * length);
+  if (length <= 0 || !p2.IsValid() || !((p2 - p1).LengthSquared() > 0)) return out;
 
   RayQuery ray;
   ray.impl = _impl.get();
@@ -155,7 +159,7 @@ std::vector<RaycastHit2D> Physics2D::CastRay(Vec2 origin, Vec2 direction, float 
   ray.all = all;
   ray.skip = &inside;
   ray.ignore = ignore;
-  _impl->world.RayCast(&ray, ToB2(origin), ToB2(origin + dir * length));
+  _impl->world.RayCast(&ray, p1, p2);
   for (const RayQuery::Hit& h : ray.hits)
     out.push_back(MakeHit(h.fixture, FromB2(h.point), FromB2(h.normal), h.fraction * length, length));
   SortNearestFirst(out);
@@ -238,6 +242,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastFrom(Vec2 origin, std::span<const Ve
     input.p1 = p1;
     input.p2 = ToB2(origin + units[i] * length);
     input.maxFraction = 1.0f;
+    if (!(b2DistanceSquared(input.p1, input.p2) > 0)) continue;  // rounded to a point, as in CastRay
     b2AABB segment;
     segment.lowerBound = b2Min(input.p1, input.p2);
     segment.upperBound = b2Max(input.p1, input.p2);

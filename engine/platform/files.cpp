@@ -2,14 +2,20 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <climits>
 #include <iterator>
 #include <limits>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -109,6 +115,67 @@ int CreateTempFile(const std::filesystem::path& target, std::filesystem::path& t
   return -1;
 }
 
+/// The process id in a temp file name of CreateTempFile's making, ".<name>.<pid>-<n>.tmp"; nothing for
+/// any other name.
+std::optional<pid_t> TempFileWriter(std::string_view name) {
+  constexpr std::string_view kSuffix = ".tmp";
+  if (name.size() <= kSuffix.size() + 1 || name.front() != '.' || !name.ends_with(kSuffix))
+    return std::nullopt;
+  name.remove_suffix(kSuffix.size());
+  const size_t dot = name.rfind('.');
+  if (dot == 0 || dot == std::string_view::npos) return std::nullopt;
+  const std::string_view tail = name.substr(dot + 1);
+  const size_t dash = tail.find('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  auto digits = [](std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::string_view pid = tail.substr(0, dash);
+  if (!digits(pid) || !digits(tail.substr(dash + 1))) return std::nullopt;
+  long long value = 0;
+  const auto [end, error] = std::from_chars(pid.data(), pid.data() + pid.size(), value);
+  if (error != std::errc() || end != pid.data() + pid.size() || value > INT_MAX) return std::nullopt;
+  return static_cast<pid_t>(value);
+}
+
+/// No process of that id runs any more. Id 0 is never a writer (and would name our process group).
+bool WriterGone(pid_t pid) {
+  return pid <= 0 || (::kill(pid, 0) != 0 && errno == ESRCH);
+}
+
+/// Sweeps `folder` the first time this process writes into it: a temp file is only left behind by a
+/// process that died mid-write, so once per run is enough to keep them from piling up.
+void SweepOnce(const std::filesystem::path& folder) {
+  static std::mutex mutex;
+  static std::set<std::string> swept;
+  std::error_code error;
+  const std::string key = std::filesystem::absolute(folder, error).lexically_normal().string();
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (!swept.insert(key).second) return;
+  }
+  SweepStaleTempFiles(folder);
+}
+
+/// The file that a write to `path` replaces: `path` itself, or the end of the chain of symbolic links
+/// it starts (which need not exist yet). Nothing, with `code` set, for a chain that loops.
+std::optional<std::filesystem::path> FollowLinks(std::filesystem::path path, int& code) {
+  constexpr int kMaxHops = 40;  // the kernel's own limit
+  for (int hop = 0; hop < kMaxHops; ++hop) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::error_code error;
+    const std::filesystem::path next = std::filesystem::read_symlink(path, error);
+    if (error) {
+      code = error.value();
+      return std::nullopt;
+    }
+    path = next.is_absolute() ? next : path.parent_path() / next;
+  }
+  code = ELOOP;
+  return std::nullopt;
+}
+
 /// Makes the rename itself durable. Some file systems cannot sync a folder (EINVAL); the data is in
 /// place by then either way, so this only warns.
 void SyncFolder(const std::filesystem::path& folder) {
@@ -124,11 +191,26 @@ void SyncFolder(const std::filesystem::path& folder) {
 FileResult WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes) {
   if (!target.has_filename())
     return FileResult::Failure(fmt::format("Cannot write '{}': no file name", target.string()));
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  const std::filesystem::path given = target.has_parent_path() ? target : "." / target;
+  int linkError = 0;
+  const std::optional<std::filesystem::path> linked = FollowLinks(given, linkError);
+  if (!linked) {
+    return FileResult::Failure(fmt::format("Cannot write '{}': following its link failed: {}",
+                                           target.string(), ErrnoText(linkError)));
+  }
+  const bool throughLink = *linked != given;
+  const std::filesystem::path folder = linked->parent_path();
+  // A link's target folder is the link's business: one that is missing (a synced drive not mounted) is
+  // an error, not something to make.
+  if (throughLink && !DirectoryExists(folder)) {
+    return FileResult::Failure(fmt::format("Cannot write '{}': it links to '{}', whose folder does not exist",
+                                           target.string(), linked->string()));
+  }
   if (FileResult made = CreateDirectories(folder); !made) {
     return FileResult::Failure(fmt::format("Cannot write '{}': {}", target.string(), made.error));
   }
-  const std::filesystem::path placed = folder / target.filename();
+  SweepOnce(folder);
+  const std::filesystem::path placed = *linked;
 
   std::filesystem::path tempPath;
   FileDescriptor fd(CreateTempFile(placed, tempPath));
@@ -278,6 +360,36 @@ bool FileExists(const std::filesystem::path& path) {
 bool DirectoryExists(const std::filesystem::path& path) {
   std::error_code error;
   return std::filesystem::is_directory(path, error);
+}
+
+int SweepStaleTempFiles(const std::filesystem::path& folder) {
+  constexpr auto kSurelyStale = std::chrono::hours(24);
+  std::vector<std::filesystem::path> stale;
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::optional<pid_t> writer = TempFileWriter(it->path().filename().string());
+    std::error_code typeError;
+    if (!writer || !it->is_regular_file(typeError) || it->is_symlink(typeError)) continue;
+    bool gone = WriterGone(*writer);
+    if (!gone) {
+      const auto written = std::filesystem::last_write_time(it->path(), typeError);
+      gone = !typeError && now - written > kSurelyStale;
+    }
+    if (gone) stale.push_back(it->path());
+  }
+  int removed = 0;
+  for (const std::filesystem::path& file : stale) {
+    std::error_code removeError;
+    if (std::filesystem::remove(file, removeError)) ++removed;
+  }
+  if (removed > 0)
+    log::Info("Removed {} temp file(s) that interrupted writes left in '{}'", removed, folder.string());
+  return removed;
+}
+
+bool ReadPermissionDenied(const std::filesystem::path& path) {
+  return ::access(path.c_str(), R_OK) != 0 && (errno == EACCES || errno == EPERM);
 }
 
 void SetWriteFaultForTests(WriteFault fault) {

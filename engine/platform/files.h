@@ -25,7 +25,19 @@ struct FileResult {
 /// Replaces `target` with `bytes`: writes a hidden temp file in the same folder, syncs it, renames
 /// it over the target and syncs the folder. Missing parent folders are created. An existing
 /// target keeps its permission bits. On failure the target is untouched and the temp file removed.
+/// A target that is a symbolic link stays one: the file it points to (through any chain of links) is
+/// the one replaced, in its own folder, which must exist. The first write into a folder in a process
+/// also sweeps it of temp files that earlier writes left behind (SweepStaleTempFiles).
 FileResult WriteFileAtomic(const std::filesystem::path& target, std::string_view bytes);
+
+/// Removes the temp files of WriteFileAtomic's naming (".<name>.<process id>-<n>.tmp") in `folder`
+/// whose writing process is gone: a write killed half-way leaves one. Temp files of live processes, of
+/// this one among them, stay, unless a day old (the process id has been reused). Returns how many went.
+int SweepStaleTempFiles(const std::filesystem::path& folder);
+
+/// True when `path` exists but the permissions forbid this process to read it, as opposed to a path
+/// that is missing or not a file.
+bool ReadPermissionDenied(const std::filesystem::path& path);
 
 /// The whole content of a regular file of at most `maxBytes` bytes. Anything else gives nothing and sets
 /// `error` to the reason, without the path ("it is a FIFO, not a regular file", "it is 2 TiB, above the

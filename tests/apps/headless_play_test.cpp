@@ -154,6 +154,19 @@ TEST_F(HeadlessPlay, AnEmptyInputTimesOutWithTheCharactersAtTheirStarts) {
   EXPECT_NEAR(failure["characters"]["Vodrin"]["x"].get<double>(), -6.5, 0.01);
 }
 
+// Whichever limit comes first ends the run: a frame time of a thousandth of a second makes 300 s of play
+// 300,000 frames, more than the run may take.
+TEST_F(HeadlessPlay, ARunEndsAtItsFrameLimitBeforeItsSeconds) {
+  const std::filesystem::path fast = scratch / "fast.txt";
+  std::ofstream(fast) << "confluence-input 1\nframetime 0.001\n";
+  HeadlessPlayResult r = RunHeadlessPlay({kWalkLevel, fast.string(), 300, 25});
+  ASSERT_TRUE(r.Ok()) << r.error;
+  EXPECT_EQ(r.outcome, HeadlessOutcome::Timeout);
+  EXPECT_EQ(r.frames, 25);
+  r = RunHeadlessPlay({kWalkLevel, "", 300, confluence::kMaxHeadlessFrames + 1});
+  EXPECT_NE(r.error.find("--max-frames"), std::string::npos) << r.error;
+}
+
 // The game program, run as a shell script would run it: private data and temp folders, no display.
 class HeadlessPlayProgram : public testing::Test {
  protected:
@@ -217,6 +230,7 @@ TEST_F(HeadlessPlayProgram, PrintsOneJsonObjectAndExitsByOutcomeLeavingNothingBe
 TEST_F(HeadlessPlayProgram, BadArgumentsAndUnreadableFilesExitWithTwoNamingTheProblem) {
   std::ofstream(scratch / "typo.script") << "confluence-script 1\n0-10 hold RightArow\n";
   std::ofstream(scratch / "broken.xml") << "<Map><MapInfo>";
+  std::ofstream(scratch / "tiny.txt") << "confluence-input 1\nframetime 0.000001\n";
   const struct {
     std::vector<std::string> arguments;
     std::string message;
@@ -230,6 +244,8 @@ TEST_F(HeadlessPlayProgram, BadArgumentsAndUnreadableFilesExitWithTwoNamingThePr
       {{"--level", kWalkLevel, "--screenshot", "shot.png"}, "leave out --frames, --record and --screenshot"},
       {{"--headless", "--level", kWalkLevel, "--frames", "10"}, "leave out --frames"},
       {{"--headless", "--level", kWalkLevel, "--max-seconds", "0"}, "--max-seconds"},
+      {{"--headless", "--level", kWalkLevel, "--max-frames", "0"}, "--max-frames"},
+      {{"--headless", "--level", kWalkLevel, "--replay", "tiny.txt"}, "tiny.txt:2: 'frametime'"},
       {{"--headless", "--json"}, "--json requires --level"},
   };
   for (const auto& c : cases) {

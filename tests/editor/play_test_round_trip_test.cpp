@@ -58,9 +58,9 @@ class PlayTest : public EditorScenesWorld {
 
 TEST_F(PlayTest, F5PlaysTheEditedMapAndTheBackKeyReturnsToItAsItWas) {
   EditHill();
-  // An unsaved change: the first object moves one cell to the right.
+  // An unsaved change: the first object moves one cell down, to a free cell.
   engine::WorldObject& moved = *Manager().GetMapRoot().transform().Children().front();
-  moved.transform().SetPosition(moved.transform().Position() + engine::Vec3{1, 0, 0});
+  moved.transform().SetPosition(moved.transform().Position() + engine::Vec3{0, -1, 0});
   const std::vector<Placed> edited = PlacedObjects();
   const std::string saved = maptest::ReadAll(MapDir() / "Hill.xml");
 

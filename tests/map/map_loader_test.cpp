@@ -69,6 +69,7 @@ TEST(MapLoader, AnUnreadableCoordinateStopsTheLoadWithoutTheSpriteStep) {
   w.WriteMap("BadRot.xml", MapText(Prefab("Blocks_StoneBlock") + Prefab("Blocks_StoneBlock", "1", "1", "x")));
   w.WriteMap("NanPos.xml", MapText(Prefab("Blocks_StoneBlock", "nan")));
   w.WriteMap("InfRot.xml", MapText(Prefab("Blocks_StoneBlock", "1", "1", "-inf")));
+  w.WriteMap("FarPos.xml", MapText(Prefab("Blocks_StoneBlock") + Prefab("Blocks_StoneBlock", "0", "-1e7")));
   w.WriteMap("NoPos.xml",
              MapText("<Prefab><Name>Blocks_StoneBlock</Name><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>"));
   const struct {
@@ -80,6 +81,7 @@ TEST(MapLoader, AnUnreadableCoordinateStopsTheLoadWithoutTheSpriteStep) {
       {"BadRot.xml", 1, "Invalid rotation value, Blocks_StoneBlock"},
       {"NoPos.xml", 0, "Invalid position value, Blocks_StoneBlock"},
       {"NanPos.xml", 0, "Invalid position value, Blocks_StoneBlock"},
+      {"FarPos.xml", 1, "Invalid position value, Blocks_StoneBlock"},
       {"InfRot.xml", 0, "Invalid rotation value, Blocks_StoneBlock"},
   };
   for (const auto& c : cases) {

@@ -42,4 +42,27 @@ TEST(MapObjectList, NonFiniteAndUnreadableCoordinatesAreUnreadable) {
   }
 }
 
+// Float arithmetic breaks down far out (a short probe ray rounds to a point): such positions are refused
+// like unreadable ones, while angles of any size stay readable.
+TEST(MapObjectList, PositionsFarOutsideAnyMapAreUnreadable) {
+  const struct {
+    const char* value;
+    bool readable;
+  } cases[] = {{"-250.5", true}, {"100000", true}, {"-100000", true}, {"100001", false},
+               {"1e7", false},   {"-1e30", false}, {"3.4e38", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::string error;
+    const auto list = Tesk::MapObjectList::Parse(
+        MapText(Prefab("A", c.value) + Prefab("B", "0", c.value) + Prefab("C", "0", "0", c.value)), error);
+    ASSERT_TRUE(list) << error;
+    EXPECT_EQ(list->Position(0).has_value(), c.readable);
+    EXPECT_EQ(list->Position(1).has_value(), c.readable);
+    EXPECT_TRUE(list->Rotation(2));
+    if (!c.readable) {
+      EXPECT_EQ(list->Position(0, true), engine::Vec3(0, 0.5f, 0));
+    }
+  }
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "session/game_updater.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "session/shipped_levels.h"
 #include "session/user_game_data_file.h"
 #include "tests/engine/platform/temp_folder.h"
+#include "tests/support/as_unprivileged_user.h"
 #include "tests/support/content_world.h"
 
 namespace {
@@ -42,11 +44,13 @@ class GameUpdaterTest : public ContentWorld {
     updater.settings = &settings;
     updater.shippedLevelsFolder = shipped;
     updater.OnProgressLost.Subscribe(this, &GameUpdaterTest::HeardProgressLost);
+    updater.OnProgressUnreadable.Subscribe(this, &GameUpdaterTest::HeardProgressUnreadable);
     panelGroup = &group;
     return updater;
   }
 
   void HeardProgressLost(const std::string& reason) { lostReasons.push_back(reason); }
+  void HeardProgressUnreadable(const std::string& reason) { unreadableReasons.push_back(reason); }
 
   std::filesystem::path LevelsFolder() const { return Tesk::QuillMapEditor::MapDirectory(); }
 
@@ -57,6 +61,7 @@ class GameUpdaterTest : public ContentWorld {
   engine::PanelGroup* panelGroup = nullptr;
   engine::WorldObject* editorText = nullptr;
   std::vector<std::string> lostReasons;
+  std::vector<std::string> unreadableReasons;
 };
 
 TEST_F(GameUpdaterTest, FillsTheOrchestratorsListsAfterTwoSecondsAndHidesItsPanel) {
@@ -110,6 +115,34 @@ TEST_F(GameUpdaterTest, ABadProgressFileIsReportedOnceAndFreshProgressGoesOn) {
   EXPECT_EQ(engine::ReadFile(data / "user.data.bad"), "\x9f\x01");
   EXPECT_EQ(handler->UserGameData.size(), 3u);
   EXPECT_EQ(handler->playerLastLevel, 0);
+}
+
+// A progress file that may not be read is left alone: the player hears so once, plays on with fresh
+// progress, and the orchestrator knows not to write over the file.
+TEST_F(GameUpdaterTest, AProgressFileThatMayNotBeReadIsLeftAloneAndProgressStaysInMemory) {
+  UserGameDataList stored;
+  stored.push_back(NewLevelData("Level1.xml"));
+  stored.back()->isCompleted = true;
+  ASSERT_TRUE(WriteUserGameData(data / "user.data", stored));
+  const std::optional<std::string> before = engine::ReadFile(data / "user.data");
+  ASSERT_EQ(::chmod(data.Path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod((data / "user.data").c_str(), 0), 0);
+  const std::string failures = testsupport::AsUnprivilegedUser([&] {
+    GameUpdater& updater = StartUpdater();
+    RunFrames(110);
+    std::string wrong;
+    if (!updater.IsComplete()) wrong += "the start sequence did not end; ";
+    if (unreadableReasons.size() != 1 || !lostReasons.empty())
+      wrong += "not told once that it is unreadable; ";
+    if (!handler->progressInMemoryOnly) wrong += "the orchestrator may write over it; ";
+    if (handler->UserGameData.size() != 3 || handler->UserGameData[0]->isCompleted)
+      wrong += "no fresh progress; ";
+    return wrong;
+  });
+  EXPECT_EQ(failures, "");
+  ::chmod((data / "user.data").c_str(), 0600);
+  EXPECT_EQ(engine::ReadFile(data / "user.data"), before);
+  EXPECT_FALSE(engine::FileExists(data / "user.data.bad"));
 }
 
 }  // namespace

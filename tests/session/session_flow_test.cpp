@@ -6,6 +6,7 @@
 #include "engine/core/world_object.h"
 #include "engine/input/input_system.h"
 #include "engine/input/scripted_input.h"
+#include "engine/platform/files.h"
 #include "engine/ui/text.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/pause_button.h"
@@ -81,6 +82,20 @@ TEST_F(SessionFlowTest, TheScoreLosesAPointEveryTwoSecondsAndFinishingAddsAHundr
   const UserGameDataRead stored = ReadUserGameData(levels->UserGameDataFilePath);
   ASSERT_EQ(stored.records.size(), 2u);
   EXPECT_EQ(stored.records[0]->score, 198);
+}
+
+// A stored file that could not be read stays as it was: the finished level counts in memory only.
+TEST_F(SessionFlowTest, ProgressKeptInMemoryIsNotWrittenOverTheStoredFile) {
+  UseLevels({"Level1.xml", "Level2.xml"});
+  RunFrames(1);
+  ASSERT_TRUE(engine::WriteFileAtomic(levels->UserGameDataFilePath, "kept as it was"));
+  handler->progressInMemoryOnly = true;
+  PlayAndLoad(0);
+  handler->RedGateOpened = handler->BlueGateOpened = true;
+  RunFrames(1);
+  EXPECT_TRUE(handler->UserGameData[0]->isCompleted);
+  EXPECT_TRUE(Shown(levels->ContinueSplash));
+  EXPECT_EQ(engine::ReadFile(levels->UserGameDataFilePath), "kept as it was");
 }
 
 TEST_F(SessionFlowTest, AgreeingToContinueLoadsTheNextLevelAfterThreeSeconds) {

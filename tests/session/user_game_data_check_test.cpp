@@ -54,8 +54,20 @@ TEST(MergeUserGameData, LinesStoredProgressUpWithTheLevelFiles) {
        Without(LevelNames(1, 12), {"Level5.xml", "Level6.xml"}),
        Without(LevelNames(1, 12), {"Level5.xml", "Level6.xml"})},
       {"gone levels at both ends are removed", LevelNames(1, 12), LevelNames(2, 11), LevelNames(2, 11)},
-      {"equal counts stay unchanged though a level was replaced", LevelNames(1, 10),
-       Without(LevelNames(1, 11), {"Level4.xml"}), LevelNames(1, 10)},
+      {"a replaced level at equal counts gets its record, the gone one goes", LevelNames(1, 10),
+       Without(LevelNames(1, 11), {"Level4.xml"}), Without(LevelNames(1, 11), {"Level4.xml"})},
+      {"a renamed level at equal counts",
+       {"Level1.xml", "Draft.xml"},
+       {"Level1.xml", "Tower.xml"},
+       {"Level1.xml", "Tower.xml"}},
+      {"two records of one level become one",
+       {"Level1.xml", "Level2.xml", "Level1.xml"},
+       LevelNames(1, 2),
+       LevelNames(1, 2)},
+      {"records keep their stored order",
+       {"Level2.xml", "Level1.xml"},
+       LevelNames(1, 3),
+       {"Level2.xml", "Level1.xml", "Level3.xml"}},
       {"fewer records: append the new, then drop the gone",
        {"Old.xml", "Level1.xml"},
        LevelNames(1, 3),
@@ -79,6 +91,21 @@ TEST(MergeUserGameData, KeepsTheStoredRecordsThemselves) {
   ASSERT_EQ(merged.size(), 2u);
   EXPECT_EQ(merged[1], stored[1]);
   EXPECT_EQ(merged[1]->score, 20);
+}
+
+// Of two records of one level the first stays where it is, with the better progress of the two.
+TEST(MergeUserGameData, ADuplicateRecordLeavesItsBetterProgressToTheFirst) {
+  UserGameDataList stored = StoredRecords({"Level1.xml", "Level2.xml", "Level1.xml"});
+  stored[0]->isCompleted = false;
+  stored[0]->score = 0;
+  stored[2]->completionTime = 42;
+  const std::shared_ptr<LevelData> first = stored[0];
+  const UserGameDataList merged = MergeUserGameData(stored, LevelNames(1, 2));
+  ASSERT_EQ(merged.size(), 2u);
+  EXPECT_EQ(merged[0], first);
+  EXPECT_TRUE(merged[0]->isCompleted);
+  EXPECT_EQ(merged[0]->score, 30);
+  EXPECT_EQ(merged[0]->completionTime, 42);
 }
 
 class CheckUserGameDataTest : public ::testing::Test {
@@ -131,6 +158,7 @@ TEST_F(CheckUserGameDataTest, ABadFileThatCannotBeMovedAsideIsNeverOverwritten) 
   const UserGameDataCheck check = CheckUserGameData(stuck, false, LevelNames(1, 2));
   EXPECT_TRUE(check.progressLost);
   EXPECT_EQ(NamesOf(check.records), LevelNames(1, 2)) << "play goes on with fresh progress";
+  EXPECT_TRUE(check.inMemoryOnly) << "and is not to be saved over the file";
   EXPECT_EQ(engine::ReadFile(stuck), "not progress");
 }
 

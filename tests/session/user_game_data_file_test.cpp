@@ -1,6 +1,7 @@
 #include "session/user_game_data_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/platform/files.h"
 #include "session/level_data_codec.h"
 #include "tests/engine/platform/temp_folder.h"
+#include "tests/support/as_unprivileged_user.h"
 
 namespace {
 
@@ -88,6 +90,42 @@ TEST_F(UserGameDataFileTest, AMissingFileIsFreshProgress) {
   EXPECT_EQ(read.outcome, UserGameDataRead::Outcome::Missing);
   EXPECT_FALSE(read.MustTellPlayer());
   EXPECT_TRUE(read.MayWrite());
+}
+
+// A progress file linked into another folder (a synced one) keeps being that folder's file.
+TEST_F(UserGameDataFileTest, ALinkedFileIsReadAndWrittenThroughItsLink) {
+  const std::filesystem::path synced = folder / "synced" / "user.data";
+  std::filesystem::create_directories(synced.parent_path());
+  std::filesystem::create_symlink(synced, file);
+  EXPECT_EQ(ReadUserGameData(file).outcome, UserGameDataRead::Outcome::Missing) << "nothing there yet";
+  EXPECT_TRUE(engine::DirectoryExists(synced.parent_path()));
+
+  ASSERT_TRUE(WriteUserGameData(file, SampleProgress()));
+  ASSERT_TRUE(WriteUserGameData(file, SampleProgress()));
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  UserGameDataRead read = ReadUserGameData(synced);
+  ASSERT_EQ(read.outcome, UserGameDataRead::Outcome::Read) << read.reason;
+  ExpectSameRecords(read.records, SampleProgress());
+  EXPECT_EQ(ReadUserGameData(file).outcome, UserGameDataRead::Outcome::Read);
+}
+
+// A file the permissions keep from being read may hold good progress: it is reported, stays where it
+// is and is not to be written.
+TEST_F(UserGameDataFileTest, AFileThatMayNotBeReadIsLeftInPlace) {
+  ASSERT_TRUE(WriteUserGameData(file, SampleProgress()));
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(file.c_str(), 0), 0);
+  const std::string failures = testsupport::AsUnprivilegedUser([&] {
+    const UserGameDataRead read = ReadUserGameData(file);
+    std::string wrong;
+    if (read.outcome != UserGameDataRead::Outcome::Denied) wrong += "not denied (" + read.reason + "); ";
+    if (!read.MustTellPlayer() || read.MayWrite()) wrong += "the player is not told, or it may be written; ";
+    if (!engine::FileExists(file) || engine::FileExists(folder / "user.data.bad")) wrong += "it was moved; ";
+    return wrong;
+  });
+  EXPECT_EQ(failures, "");
+  ::chmod(file.c_str(), 0600);
+  EXPECT_EQ(ReadUserGameData(file).outcome, UserGameDataRead::Outcome::Read) << "the file is as it was";
 }
 
 TEST(LevelDataCodec, RefusesWhatIsNotAProgressList) {

@@ -58,6 +58,38 @@ TEST(CheckCommand, PrintsTheSizeAsTheFileWroteIt) {
   EXPECT_TRUE(folder.TempLeftovers().empty());
 }
 
+// What the game would not play as the file says is not fine: objects left out of a pile, and a position
+// too far out for the physics, which used to abort the game once a character moved.
+TEST(CheckCommand, FailsAMapThatWouldPlayWithoutSomeOfItsObjects) {
+  ScratchFolder folder;
+  const auto stone = [](const std::string& x) {
+    return "<Prefab><Name>Blocks_StoneBlock</Name><Pos><X>" + x +
+           "</X><Y>0.5</Y><Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
+  };
+  const auto map = [](const std::string& prefabs) {
+    return "<Map><MapInfo><MapName>M</MapName><Size><Width>10</Width><Height>10</Height></Size></MapInfo>"
+           "<GameObjects>" +
+           prefabs + "</GameObjects></Map>";
+  };
+  const std::string pile = folder.Write("pile.xml", map(stone("0.5") + stone("1.5") + stone("0.5")));
+  const std::string far = folder.Write("far.xml", map(stone("0.5") + stone("1e7")));
+  std::ostringstream out;
+  EXPECT_EQ(RunCheckCommand({pile, far}, true, out), 1);
+  const std::vector<nlohmann::json> lines = JsonLines(out.str());
+  ASSERT_EQ(lines.size(), 2u) << out.str();
+  EXPECT_EQ(lines[0]["success"], true) << "the load itself went through";
+  EXPECT_EQ(lines[0]["left_out"],
+            nlohmann::json::array(
+                {"Blocks_StoneBlock at (0.5, 0.5): it overlaps Blocks_StoneBlock at (0.5, 0.5)"}));
+  EXPECT_EQ(lines[1]["success"], false);
+  EXPECT_EQ(lines[1]["message"], "Invalid position value, Blocks_StoneBlock");
+
+  std::ostringstream text;
+  EXPECT_EQ(RunCheckCommand({pile}, false, text), 1);
+  EXPECT_NE(text.str().find("  left out: 1\n    Blocks_StoneBlock at (0.5, 0.5)"), std::string::npos)
+      << text.str();
+}
+
 TEST(CheckCommand, SaysWhyAFileCannotBeReadAndGoesOn) {
   ScratchFolder folder;
   const std::string fifo = folder / "fifo.xml";

@@ -122,6 +122,39 @@ TEST(InputScript, KeysAreHeldOnExactlyTheFramesGiven) {
   EXPECT_EQ(tab, ".....T..");
 }
 
+// A recording put together in code may list frames out of order or twice; each frame still plays once,
+// in order, its events in the order given.
+TEST(ScriptedInput, PlaysFramesInOrderHoweverTheRecordingListsThem) {
+  InputRecording recording;
+  recording.frames = {{3, {Down(KeyCode::A)}}, {1, {Down(KeyCode::B)}}, {3, {Up(KeyCode::B)}}};
+  ScriptedInput input(recording);
+  input.At(2, Up(KeyCode::A)).At(0, Down(KeyCode::C));
+  const std::vector<InputFrame> expected = {
+      {Down(KeyCode::C)}, {Down(KeyCode::B)}, {Up(KeyCode::A)}, {Down(KeyCode::A), Up(KeyCode::B)}, {}};
+  for (const InputFrame& frame : expected) EXPECT_EQ(input.TakeFrame(), frame);
+  EXPECT_TRUE(input.Finished());
+}
+
+// However large the file, what is parsed from it stays bounded: an input of more events than an input
+// may hold is refused at the line that goes over, in either form.
+TEST(InputFile, AnInputOfTooManyEventsIsRefusedAtTheLineThatGoesOver) {
+  std::string recording = "confluence-input 1\n";
+  for (int f = 0; f < kMaxInputEvents / 2; ++f) recording += std::to_string(f) + " keydown A keyup A\n";
+  std::string script = std::string(kHeader);
+  for (int i = 0; i < kMaxInputEvents / 2; ++i) script += std::to_string(2 * i) + " press A\n";
+  const RecordingLoadResult full = ParseInput(recording), fullScript = ParseInput(script);
+  ASSERT_TRUE(full.Ok()) << full.error;
+  ASSERT_TRUE(fullScript.Ok()) << fullScript.error;
+  EXPECT_EQ(fullScript.recording->frames.size(), static_cast<size_t>(kMaxInputEvents));
+
+  const std::string overLine = std::to_string(kMaxInputEvents / 2 + 2);
+  EXPECT_EQ(ParseInput(recording + "999999999 keydown B\n", "r").error,
+            "r:" + overLine + ": more than 500000 events in one recording");
+  EXPECT_EQ(ParseInput(script + "# one too many\n0-5 hold B\n", "s").error,
+            "s:" + std::to_string(kMaxInputEvents / 2 + 3) +
+                ": more than 250000 holds and presses of keys in one script");
+}
+
 TEST(InputFile, TellsTheTwoFormsApartAndReadsAnEmptyFileAsNoInput) {
   const struct {
     const char* name;

@@ -70,6 +70,19 @@ TEST_F(CastTest, RaycastAllAndLinecastAndOverlaps) {
   EXPECT_EQ(physics.OverlapCircle({3, 0}, 0.4f).size(), 0u);
 }
 
+// Far out a short ray's two ends are one float: such a cast meets nothing, where Box2D would abort.
+TEST_F(CastTest, RaysThatRoundToAPointFindNothing) {
+  for (const float x : {1e7f, 1e30f, 3.4e38f}) {
+    SCOPED_TRACE(x);
+    const Vec2 origin{x, 0.5f};
+    EXPECT_STREQ(NameOf(physics.Raycast(origin, {0, -1}, 0.01f)), "none");
+    EXPECT_TRUE(physics.RaycastAll(origin, {1, 0}, 0.01f).empty());
+    EXPECT_STREQ(NameOf(physics.Linecast(origin, origin + Vec2(0, -0.01f))), "none");
+    const Vec2 down[] = {{0, -1}};
+    EXPECT_STREQ(NameOf(physics.RaycastFrom(origin, down, 0.01f).front()), "none");
+  }
+}
+
 // The one-query form must give every ray the first hit RaycastAll gives it that is not on the ignored
 // object, the ray starting inside that object or not.
 TEST_F(CastTest, RaysFromOnePointMatchSeparateRaycasts) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,6 +86,65 @@ TEST(WriteFileAtomic, FailsCleanlyWhereNoFileCanGo) {
   EXPECT_FALSE(CreateDirectories(folder / "plain"));
   EXPECT_TRUE(DirectoryExists(folder / "taken"));
   EXPECT_EQ(Names(folder.Path()), (std::vector<std::string>{"plain", "taken"}));
+}
+
+// A progress file linked into a synced folder must keep feeding that folder: the link stays a link and
+// the file at its end is replaced, however the link is spelled.
+TEST(WriteFileAtomic, WritesThroughSymbolicLinksToTheFileTheyEndAt) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "synced");
+  ASSERT_TRUE(WriteFileAtomic(folder / "synced" / "user.data", "old"));
+  std::filesystem::create_symlink("synced/user.data", folder / "relative");
+  std::filesystem::create_symlink(folder / "relative", folder / "chained");
+  std::filesystem::create_symlink("synced/fresh.data", folder / "dangling");
+  std::filesystem::create_symlink("nowhere/user.data", folder / "intoMissingFolder");
+  std::filesystem::create_symlink("loop", folder / "loop");
+
+  for (const char* link : {"relative", "chained"}) {
+    SCOPED_TRACE(link);
+    const FileResult written = WriteFileAtomic(folder / link, link);
+    ASSERT_TRUE(written) << written.error;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / link));
+    EXPECT_EQ(ReadFile(folder / "synced" / "user.data"), link);
+  }
+  ASSERT_TRUE(WriteFileAtomic(folder / "dangling", "new")) << "a link to a file not made yet makes it";
+  EXPECT_EQ(ReadFile(folder / "synced" / "fresh.data"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "dangling"));
+
+  EXPECT_FALSE(WriteFileAtomic(folder / "intoMissingFolder", "x"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "nowhere")) << "a link's missing folder is not made";
+  EXPECT_FALSE(WriteFileAtomic(folder / "loop", "x"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "loop"));
+  EXPECT_EQ(Names(folder / "synced"), (std::vector<std::string>{"fresh.data", "user.data"}));
+}
+
+// A write killed between making its temp file and the rename leaves the temp file behind; the next
+// process that writes into the folder removes it, and only what is surely such a leftover.
+TEST(WriteFileAtomic, TheFirstWriteIntoAFolderSweepsTempFilesOfGoneWriters) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);
+  const std::string gone = std::to_string(child), alive = std::to_string(::getpid());
+
+  TempFolder folder;
+  std::filesystem::create_directories(folder.Path());
+  const std::vector<std::string> leftovers = {"." + std::string("user.data.") + gone + "-0.tmp",
+                                              ".12 Hill.xml." + gone + "-31.tmp"};
+  const std::vector<std::string> kept = {".user.data." + alive + "-7.tmp", ".notes.tmp", ".user.data.x-1.tmp",
+                                         "user.data." + gone + "-0.tmp", "." + gone + "-0.tmp"};
+  for (const std::vector<std::string>* names : {&leftovers, &kept})
+    for (const std::string& name : *names) std::ofstream(folder / name) << "half";
+  const std::string aged = ".user.data.1-2.tmp";  // the id of a live process, but written days ago
+  std::ofstream(folder / aged) << "half";
+  std::filesystem::last_write_time(folder / aged,
+                                   std::filesystem::file_time_type::clock::now() - std::chrono::hours(72));
+
+  ASSERT_TRUE(WriteFileAtomic(folder / "settings.json", "{}"));
+  std::vector<std::string> expected = kept;
+  expected.push_back("settings.json");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(Names(folder.Path()), expected);
 }
 
 TEST(ReadFile, GivesNothingForMissingFilesAndFolders) {

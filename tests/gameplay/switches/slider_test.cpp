@@ -62,19 +62,25 @@ TEST_F(SliderTest, TheLastMirrorOfTheColourInWorldOrderIsTheOneTurned) {
   EXPECT_EQ(slider.rotatableMirrorTrns.Get(), &last);
 }
 
-TEST_F(SliderTest, WithoutAMirrorOfItsColourItWarnsEveryFrameUntilOneAppears) {
+// A slider without its mirror (one being placed in the editor) says so once, not every frame, and finds
+// the mirror when one of its colour comes, without searching the world each frame meanwhile.
+TEST_F(SliderTest, WithoutAMirrorOfItsColourItWarnsOnceAndFindsOneThatComesLater) {
   Mirror(SliderColor::blueSlider, 0);
   SliderController& slider = Slider(SliderColor::redSlider);
+  SliderController& other = Slider(SliderColor::redSlider);
   engine::LogCapture log;
-  RunFrames(3);
+  RunFrames(30);
   const std::string warning =
       "Warning! . Slider mirror is missing Check Scene for the Mirror in this color : redSlider";
-  EXPECT_EQ(log.Count(engine::LogLevel::Warning, warning), 3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, warning), 2) << "once for each of the two sliders";
+  Mirror(SliderColor::redSlider, 0);
   engine::WorldObject& mirror = Mirror(SliderColor::redSlider, 0);
   MoveHandle(3);
   RunFrames(2);
-  EXPECT_EQ(slider.rotatableMirrorTrns.Get(), &mirror);
+  EXPECT_EQ(slider.rotatableMirrorTrns.Get(), &mirror) << "the last of its colour in world order";
+  EXPECT_EQ(other.rotatableMirrorTrns.Get(), &mirror);
   EXPECT_NEAR(mirror.transform().EulerAngles().z, 67.5f, 1e-3);
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning, warning), 2);
 }
 
 }  // namespace
