@@ -101,7 +101,8 @@ TEST_F(HeadlessPlay, TheControlledCharacterIsMarkedAndASwitchIsCuedOnBoth) {
     }
     void Close(engine::World&) override {}
   } watcher;
-  const HeadlessPlayResult r = RunHeadlessPlay({.level = kWalkLevel, .input = kWalkScript, .maxSeconds = 300, .view = &watcher});
+  const HeadlessPlayResult r =
+      RunHeadlessPlay({.level = kWalkLevel, .input = kWalkScript, .maxSeconds = 300, .view = &watcher});
   ASSERT_TRUE(r.Ok()) << r.error;
   ASSERT_GT(watcher.frames.size(), 120u);
   const auto& start = watcher.frames[5];
