@@ -5,9 +5,21 @@
 #include "gameplay/peer_movement_controller.h"
 #include "gameplay/player_movement_controller.h"
 
+namespace {
+
+// A character (controlled or idle) whose own feet touch nothing.
+bool IsCharacterInTheAir(const engine::WorldObject& o) {
+  if (const auto* player = o.GetComponentInParent<PlayerMovementController>()) return !player->isGrounded;
+  if (const auto* peer = o.GetComponentInParent<PeerMovementController>()) return !peer->isGrounded;
+  return false;
+}
+
+}  // namespace
+
 void CharacterFeetController::OnStart() {
   _myPlayerCntrl = Owner().GetComponentInParent<PlayerMovementController>();
   _myMpPeerController = Owner().GetComponentInParent<PeerMovementController>();
+  LeftGround();
 }
 
 bool CharacterFeetController::IsGround(const engine::Collider2D& other) const {
@@ -16,6 +28,10 @@ bool CharacterFeetController::IsGround(const engine::Collider2D& other) const {
 
 void CharacterFeetController::Touching(const engine::Collider2D& other) {
   if (!IsGround(other)) return;
+  if (IsCharacterInTheAir(other.Owner())) {
+    LeftGround();
+    return;
+  }
   if (PlayerMovementController* player = _myPlayerCntrl.Get()) {
     player->isGrounded = true;
     player->isOnSlopeGround = other.Owner().CompareTag("SlopeBlock");
@@ -24,7 +40,10 @@ void CharacterFeetController::Touching(const engine::Collider2D& other) {
 }
 
 void CharacterFeetController::OnTriggerExit(engine::Collider2D& other) {
-  if (!IsGround(other)) return;
+  if (IsGround(other)) LeftGround();
+}
+
+void CharacterFeetController::LeftGround() {
   if (PlayerMovementController* player = _myPlayerCntrl.Get()) {
     player->isGrounded = false;
     player->isOnSlopeGround = false;
