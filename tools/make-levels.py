@@ -262,6 +262,12 @@ DESIGN_RULES = [
     "A character is 1.3 cells tall and 0.66 wide; passages are at least 2 cells tall, doors fill 3.",
     "A full jump lifts the feet 5.6 cells and carries about 5 cells at a run: ledges are at most 4 up (5 is "
     "possible but tight), 6 when one character stands on the other (who adds 1.3), gaps at most 4 wide.",
+    "The partner lift is refused: a jump takes off only from ground, and the other character is ground only "
+    "while it stands on ground itself. A character made in mid-air by a switch is in the air until it lands. "
+    "Measured: a jump from the head of a partner at rest reaches 6.9 cells; riding on the head of a partner "
+    "that jumps and jumping as well, at the best moment, 7.2. (Before the rule the ride reached 8.6, and two "
+    "switches in mid-jump gave a fresh jump from the air, as high as the ceiling.) So a ledge up to 6 up is "
+    "for the pair, and 8 and more is out of reach of any jump, with or without the partner.",
     "A 2-cell ceiling over a 3-cell pool leaves 0.7 of head room: only the pool's owner gets across.",
     "A gust of one zone lifts a character about 6 cells, two stacked zones about 10; steer off at the top.",
     "Doors open upwards into a shaft inside a 3-thick wall; one that sinks into the floor stays a step "
@@ -464,7 +470,7 @@ LEVELS = [
         ],
         {'1': Lever('Green'), 'g': Platform('Green', open=(0, 7)), '2': Plate('Yellow'), 'y': Platform('Yellow', open=(0, 6))},
         par=60,
-        shortcuts="the plateau is 8 up (6.9 standing on the partner); the green lift needs the lever thrown back (walking into it from the left) before the second ride; the yellow lift's diamond can also be reached standing on the partner, which needs both as well.",
+        shortcuts="the plateau is 8 up (6.9 standing on the partner, 7.2 riding a jumping partner); the green lift needs the lever thrown back (walking into it from the left) before the second ride (Pyrok jumping again after two switches in mid-jump went straight up the wall: a switch no longer gives a jump from the air); the yellow lift's diamond can also be reached standing on the partner, which needs both as well.",
     ),
     Level(
         "Level08.xml", "Crates",
@@ -597,10 +603,10 @@ LEVELS = [
             "#L.....................M...............#",
             "#......................................#",
             "#......................................#",
-            "#.........................rb.......B..R#",
-            "#.......................################",
-            "#.................rb....################",
+            "#.................rb......rb.......B..R#",
             "#................####...################",
+            "#.......................################",
+            "#.......................################",
             "#.......................################",
             "#......................m################",
             "#.......................################",
@@ -611,7 +617,7 @@ LEVELS = [
         ],
         {'s': Slider('Red'), 'm': SliderMirror('Red', 90), 'L': Lamp('right'), 'M': Mirror('\\')},
         par=25,
-        shortcuts="the plateau is 8 up: no jump or boost reaches it; the upright mirror gives no step; pushing the handle past 4 cells tilts the mirror steeply enough to slide off (push it back).",
+        shortcuts="the plateau is 8 up: no jump or boost reaches it; the shelf was 6 up, so a character standing on the other reached it and went on to the plateau without the mirror: raised level with the plateau, 4.4 above the flat mirror; still open: the top of the upright mirror (4.2 up, reached by jumping over the handle from the rail) holds a character and is a step to the plateau as good as the flat mirror; pushing the handle past 4 cells tilts the mirror steeply enough to slide off (push it back).",
     ),
     Level(
         "Level13.xml", "Rising Floor",
@@ -890,14 +896,14 @@ LEVELS = [
     ),
     Level(
         "Level22.xml", "Lift and Floor",
-        "a lever lift takes Pyrok over the rock; his plate beyond raises the floor over the poison for Vodrin",
+        "a lever lift takes Pyrok over the rock and its fire; his plate beyond raises the floor over the poison for Vodrin",
         [
             "##########################################",
             "#........................................#",
             "#........................................#",
             "#........................................#",
             "#..............r..r......................#",
-            "#...........##########...................#",
+            "#...........#fffffffff...................#",
             "#...........##########...................#",
             "#...........##########...................#",
             "#...........##########...................#",
@@ -917,7 +923,7 @@ LEVELS = [
         ],
         {'1': Lever('Yellow'), 'y': Platform('Yellow', open=(0, 13)), '2': Plate('Green'), 'g': Platform('Green', open=(0, 1))},
         par=35,
-        shortcuts="the rock reaches the ceiling; the lift is sent up only by walking into the lever from its right; Vodrin walking through the lever afterwards sends it down again, which no longer matters.",
+        shortcuts="the rock reaches the ceiling; the lift is sent up only by walking into the lever from its right; Vodrin walking through the lever afterwards sends it down again, which no longer matters; Vodrin riding the lift up with Pyrok (or throwing the lever himself on his way back from his diamond) meets nine cells of fire on the rock, too wide to jump, so the plate and the risen floor are his only way.",
     ),
     Level(
         "Level23.xml", "Blackout",
