@@ -1,5 +1,8 @@
 #include "gameplay/character_feet_controller.h"
 
+#include <cmath>
+
+#include "engine/core/transform.h"
 #include "engine/core/world_object.h"
 #include "engine/physics/collider2d.h"
 #include "gameplay/peer_movement_controller.h"
@@ -14,6 +17,15 @@ bool IsCharacterInTheAir(const engine::WorldObject& o) {
   return false;
 }
 
+// A mirror plank turned more than 60 degrees from flat: its end is a post 0.2 wide that a character
+// could balance on, a step higher than the flat mirror it is meant to become.
+bool IsMirrorOnEnd(const engine::WorldObject& o) {
+  if (!o.CompareTag("Mirror")) return false;
+  const engine::Vec3 along = o.transform().Rotation() * engine::Vec3(1, 0, 0);
+  constexpr float kSin60 = 0.866f;
+  return std::fabs(along.y) > kSin60 * std::hypot(along.x, along.y);
+}
+
 }  // namespace
 
 void CharacterFeetController::OnStart() {
@@ -23,7 +35,8 @@ void CharacterFeetController::OnStart() {
 }
 
 bool CharacterFeetController::IsGround(const engine::Collider2D& other) const {
-  return !other.IsTrigger() && groundCollLayers.Contains(other.Owner().Layer());
+  return !other.IsTrigger() && groundCollLayers.Contains(other.Owner().Layer()) &&
+         !IsMirrorOnEnd(other.Owner());
 }
 
 void CharacterFeetController::Touching(const engine::Collider2D& other) {

@@ -268,6 +268,7 @@ DESIGN_RULES = [
     "that jumps and jumping as well, at the best moment, 7.2. (Before the rule the ride reached 8.6, and two "
     "switches in mid-jump gave a fresh jump from the air, as high as the ceiling.) So a ledge up to 6 up is "
     "for the pair, and 8 and more is out of reach of any jump, with or without the partner.",
+    "A mirror turned more than 60 degrees from flat is no ground: a character on its end cannot jump from it.",
     "A 2-cell ceiling over a 3-cell pool leaves 0.7 of head room: only the pool's owner gets across.",
     "A gust of one zone lifts a character about 6 cells, two stacked zones about 10; steer off at the top.",
     "Doors open upwards into a shaft inside a 3-thick wall; one that sinks into the floor stays a step "
@@ -617,7 +618,7 @@ LEVELS = [
         ],
         {'s': Slider('Red'), 'm': SliderMirror('Red', 90), 'L': Lamp('right'), 'M': Mirror('\\')},
         par=25,
-        shortcuts="the plateau is 8 up: no jump or boost reaches it; the shelf was 6 up, so a character standing on the other reached it and went on to the plateau without the mirror: raised level with the plateau, 4.4 above the flat mirror; still open: the top of the upright mirror (4.2 up, reached by jumping over the handle from the rail) holds a character and is a step to the plateau as good as the flat mirror; pushing the handle past 4 cells tilts the mirror steeply enough to slide off (push it back).",
+        shortcuts="the plateau is 8 up: no jump or boost reaches it; the shelf was 6 up, so a character standing on the other reached it and went on to the plateau without the mirror: raised level with the plateau, 4.4 above the flat mirror; the top of the upright mirror (4.2 up, reached over the handle from the rail or from the shelf) held a character and was a step to the plateau as good as the flat mirror: a mirror standing on its end is no longer ground to jump from; pushing the handle past 4 cells tilts the mirror steeply enough to slide off (push it back).",
     ),
     Level(
         "Level13.xml", "Rising Floor",

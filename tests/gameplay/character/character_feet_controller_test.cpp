@@ -30,6 +30,26 @@ TEST_F(FeetSensor, GroundedOnFloorAndSlopeAndNotInTheAir) {
   EXPECT_TRUE(c.isOnSlopeGround);
 }
 
+TEST_F(FeetSensor, AMirrorIsGroundUnlessItStandsOnItsEnd) {
+  engine::WorldObject& pyrok = Spawn("Characters/Pyrok", {0, 0, 0});
+  RunFrames(1);
+  const auto* feet = pyrok.GetComponentInChildren<CharacterFeetController>();
+  ASSERT_NE(feet, nullptr);
+  engine::WorldObject& mirror = world.CreateObject("Plank");
+  mirror.SetTag("Mirror");
+  mirror.transform().SetPosition({0, 10, 0});
+  auto& plank = mirror.AddComponent<engine::BoxCollider2D>();
+  plank.SetSize({1.4f, 0.2f});
+  const struct {
+    float degrees;
+    bool ground;
+  } angles[] = {{0, true}, {45, true}, {135, true}, {180, true}, {70, false}, {90, false}, {270, false}};
+  for (const auto& a : angles) {
+    mirror.transform().SetEulerAngles({0, 0, a.degrees});
+    EXPECT_EQ(feet->IsGround(plank), a.ground) << a.degrees << " degrees";
+  }
+}
+
 TEST_F(FeetSensor, TriggersAreNeverGround) {
   Floor(-3, 3, -1);
   engine::WorldObject& zone = world.CreateObject("Zone");
