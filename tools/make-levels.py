@@ -471,7 +471,7 @@ LEVELS = [
         ],
         {'1': Lever('Green'), 'g': Platform('Green', open=(0, 7)), '2': Plate('Yellow'), 'y': Platform('Yellow', open=(0, 6))},
         par=60,
-        shortcuts="the plateau is 8 up (6.9 standing on the partner, 7.2 riding a jumping partner); the green lift needs the lever thrown back (walking into it from the left) before the second ride (Pyrok jumping again after two switches in mid-jump went straight up the wall: a switch no longer gives a jump from the air); the yellow lift's diamond can also be reached standing on the partner, which needs both as well.",
+        shortcuts="the plateau is 8 up (6.9 standing on the partner, 7.2 riding a jumping partner); the green lift needs the lever thrown back (walking into it from the left) before the second ride (Pyrok jumping again after two switches in mid-jump went straight up the wall: a switch no longer gives a jump from the air; still open: both standing on the green lift when it is sent up ride its first trip together, which also spares the throw-back and the second ride); the yellow lift's diamond can also be reached standing on the partner, which needs both as well.",
     ),
     Level(
         "Level08.xml", "Crates",
