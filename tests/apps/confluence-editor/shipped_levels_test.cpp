@@ -1,6 +1,7 @@
 // Every shipped level loads as the editor's check loads it, and its solution, replayed headless, still
 // finishes it with every diamond taken and the same final state on a second run. A level that a replay
-// no longer finishes is named with the frame where it went wrong.
+// no longer finishes is named with the frame where it went wrong. Scripts that once finished a level by
+// skipping its puzzle are kept beside them, and must no longer finish it.
 
 #include <gtest/gtest.h>
 
@@ -19,12 +20,23 @@ namespace {
 const std::filesystem::path kLevels =
     std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "StreamingAssets";
 const std::filesystem::path kSolutions = std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "solutions";
+// "LevelNN-what-it-tries.txt": a way round LevelNN's puzzle that the level no longer allows.
+const std::filesystem::path kShortcuts = std::filesystem::path(CONFLUENCE_FIXTURES_DIR) / "shortcuts";
 
 std::vector<std::string> ShippedLevels() {
   std::vector<std::string> names;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(kLevels, error))
     if (entry.path().extension() == ".xml") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Shortcuts() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(kShortcuts, error))
+    if (entry.path().extension() == ".txt") names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -95,5 +107,29 @@ TEST(ShippedLevelFaults, AMovingBlockNeverWedgesACharacter) {
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, ::testing::ValuesIn(ShippedLevels()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedLevel);
+
+class ShippedLevelShortcut : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedLevelShortcut, NoLongerFinishesTheLevel) {
+  const std::string shortcut = GetParam();
+  const std::string level = shortcut.substr(0, shortcut.find('-'));
+  ASSERT_TRUE(std::filesystem::exists(kLevels / (level + ".xml"))) << shortcut << " names no shipped level";
+  engine::log::SetConsoleEnabled(false);
+  confluence::HeadlessPlayOptions options;
+  options.level = (kLevels / (level + ".xml")).string();
+  options.input = (kShortcuts / (shortcut + ".txt")).string();
+  const confluence::HeadlessPlayResult result = confluence::RunHeadlessPlay(options);
+  ASSERT_TRUE(result.Ok()) << result.error;
+  EXPECT_NE(result.outcome, confluence::HeadlessOutcome::Finished)
+      << shortcut << " finishes " << level << " again in " << result.frames << " frames";
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, ShippedLevelShortcut, ::testing::ValuesIn(Shortcuts()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ShippedLevelShortcut);
 
 }  // namespace
