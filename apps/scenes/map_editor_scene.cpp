@@ -15,6 +15,7 @@
 #include "editor/map_document_status.h"
 #include "editor/map_editor_camera2d.h"
 #include "editor/map_editor_ui_manager2d.h"
+#include "editor/map_selection.h"
 #include "editor/map_preview_snapshot.h"
 #include "editor/recent_maps.h"
 #include "editor/simple_object_placement_controller2d.h"
@@ -87,6 +88,7 @@ void BuildEditing(World& world, Tesk::MapRuntime& runtime) {
   runtime.editor->advancedObjectPlacementController =
       &world.CreateObject("AdvancedPlacement").AddComponent<Tesk::AdvancedObjectPlacementController2D>();
   world.CreateObject("EditHistory").AddComponent<Tesk::EditHistory>();
+  world.CreateObject("MapSelection").AddComponent<Tesk::MapSelection>();
 }
 
 }  // namespace
