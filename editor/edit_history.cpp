@@ -151,7 +151,9 @@ void EditHistory::RecordChange(engine::WorldObject& object, const ObjectState& b
   ObjectState after = ObjectState::Of(object);
   const bool turned = !SameRotation(before.rotation, after.rotation);
   if (!turned && SamePosition(before.position, after.position)) return;
-  Push({turned ? EditKind::Rotation : EditKind::Move, {{IdOf(object), before, std::move(after)}}, std::nullopt});
+  Push({turned ? EditKind::Rotation : EditKind::Move,
+        {{IdOf(object), before, std::move(after)}},
+        std::nullopt});
 }
 
 void EditHistory::BeginGroup(EditKind kind) {

@@ -21,7 +21,8 @@ bool InsideGrid(const engine::WorldObject& object, const engine::Bounds2D& box) 
          box.Min().y >= centre.y - half.y && box.Max().y <= centre.y + half.y;
 }
 
-bool Blocks(const engine::Collider2D& other, const engine::WorldObject& subject, const IgnoredObjects& ignored) {
+bool Blocks(const engine::Collider2D& other, const engine::WorldObject& subject,
+            const IgnoredObjects& ignored) {
   const engine::WorldObject& owner = other.Owner();
   if (&owner == &subject || ignored.contains(&owner) || owner.IsDestroyPending()) return false;
   if (!other.IsActiveAndEnabled() || owner.GetComponent<Grid2D>()) return false;
@@ -43,7 +44,8 @@ bool StandsFree(const engine::WorldObject& object, const IgnoredObjects& ignored
   engine::World& world = object.GetWorld();
   const EditorLayerSet layers = EditorLayerSet::Of(world);
   const uint32_t mask = (1u << layers.obstruction) | (1u << layers.editing);
-  for (engine::Collider2D* other : world.GetSystem<engine::Physics2D>().OverlapBox(box.center, box.size, 0, mask, true))
+  for (engine::Collider2D* other :
+       world.GetSystem<engine::Physics2D>().OverlapBox(box.center, box.size, 0, mask, true))
     if (Blocks(*other, object, ignored)) return false;
   return true;
 }

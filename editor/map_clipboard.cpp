@@ -88,8 +88,8 @@ bool CopyToClipboard(engine::World& world) {
     if (engine::WorldObject* under = ProbeUnderPointer(world, 1000).PlacedObject()) objects.push_back(under);
   if (objects.empty()) return false;
   MapClipboard::Of(world).Copy(objects);
-  EditorNotice::Show(world, "Copied " + std::to_string(objects.size()) +
-                                (objects.size() == 1 ? " object" : " objects"));
+  EditorNotice::Show(
+      world, "Copied " + std::to_string(objects.size()) + (objects.size() == 1 ? " object" : " objects"));
   return true;
 }
 

@@ -50,8 +50,8 @@ void AddMark(engine::WorldObject& object) {
   const auto* footprint = object.GetComponent<Obstruction2D>();
   const engine::Vec2 size = footprint ? footprint->GetDimensions() : engine::Vec2(1, 1);
   engine::WorldObject& mark = object.GetWorld().CreateObject(MapSelection::kMarkName, &object);
-  mark.transform().SetLocalScale({size.x + HighlightObject::kMargin, size.y + HighlightObject::kMargin,
-                                  HighlightObject::kDepth});
+  mark.transform().SetLocalScale(
+      {size.x + HighlightObject::kMargin, size.y + HighlightObject::kMargin, HighlightObject::kDepth});
   auto& renderer = mark.AddComponent<engine::BoxRenderer>();
   renderer.SetSharedMaterial(MarkMaterial(object.GetWorld()));
   renderer.sortingOrder = kMarkOrder;
@@ -82,8 +82,8 @@ bool MapSelection::InEditing() const {
   engine::World& world = const_cast<MapSelection*>(this)->GetWorld();
   const QuillMapEditor* editor = QuillMapEditor::Instance(world);
   if (!editor || editor->placementMethod != QuillMapEditor::PlacementMethod::Simple) return false;
-  const auto* controller = static_cast<const SimpleObjectPlacementController*>(
-      editor->simpleObjectPlacementController.Get());
+  const auto* controller =
+      static_cast<const SimpleObjectPlacementController*>(editor->simpleObjectPlacementController.Get());
   return controller && controller->IsActiveAndEnabled() &&
          controller->GetState() == SimpleObjectPlacementController::State::editing;
 }
@@ -94,12 +94,14 @@ std::vector<engine::WorldObject*> MapSelection::Objects() const {
   std::vector<engine::WorldObject*> live;
   live.reserve(_objects.size());
   for (const auto& handle : _objects)
-    if (engine::WorldObject* object = handle.Get(); object && !object->IsDestroyPending()) live.push_back(object);
+    if (engine::WorldObject* object = handle.Get(); object && !object->IsDestroyPending())
+      live.push_back(object);
   return live;
 }
 
 bool MapSelection::Contains(const engine::WorldObject& object) const {
-  return std::any_of(_objects.begin(), _objects.end(), [&object](const auto& h) { return h.Get() == &object; });
+  return std::any_of(_objects.begin(), _objects.end(),
+                     [&object](const auto& h) { return h.Get() == &object; });
 }
 
 void MapSelection::Add(engine::WorldObject& object) {
@@ -164,7 +166,8 @@ bool MapSelection::TakePress() {
     _gesture = Gesture::move;
     _lastDelta = {0, 0};
     _held.clear();
-    for (engine::WorldObject* chosen : Objects()) _held.push_back({chosen, EditHistory::ObjectState::Of(*chosen)});
+    for (engine::WorldObject* chosen : Objects())
+      _held.push_back({chosen, EditHistory::ObjectState::Of(*chosen)});
     return true;
   }
   if (!shift) Clear();

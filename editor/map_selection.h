@@ -13,11 +13,11 @@
 #include <optional>
 #include <vector>
 
+#include "editor/edit_history.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/world_object.h"
-#include "editor/edit_history.h"
 
 namespace Tesk {
 

@@ -40,7 +40,8 @@ engine::WorldObject* DuplicateObject(engine::WorldObject& source) {
     return nullptr;
   }
   const engine::Transform& t = source.transform();
-  engine::WorldObject& copy = CreatePlaceable(world, found, t.Position() + BesideOnTheRight(source), t.Rotation());
+  engine::WorldObject& copy =
+      CreatePlaceable(world, found, t.Position() + BesideOnTheRight(source), t.Rotation());
   copy.SetName(name);
   SettleOnMap(copy);
   if (!StandsFree(copy)) {

@@ -31,7 +31,8 @@ bool ShiftHeld(engine::World& world) {
 template <class Visit>
 void Sample(engine::Vec2 from, engine::Vec2 to, Visit visit) {
   const int steps = std::max(1, static_cast<int>(std::ceil(glm::distance(from, to) / kSampleStep)));
-  for (int i = 1; i <= steps; ++i) visit(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 1; i <= steps; ++i)
+    visit(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
 }
 
 engine::Vec2 Footprint(const SimpleObjectPlacementController2D& controller) {
@@ -54,8 +55,8 @@ bool PaintStroke::Begin() {
   if (!pointer) return false;
   _lastPointer = *pointer;
   _lastTried.reset();
-  const bool carrying = _controller.GetState() == State::placing && !_controller.isEditing &&
-                        _controller.GetCurrentObject();
+  const bool carrying =
+      _controller.GetState() == State::placing && !_controller.isEditing && _controller.GetCurrentObject();
   EditHistory* history = EditHistory::Of(world);
   if (carrying && ShiftHeld(world)) {
     const std::optional<engine::Vec3> corner = _controller.MoveCarriedTo(*pointer);
@@ -140,7 +141,8 @@ void PaintStroke::ShowRectangle(engine::Vec3 corner) {
   engine::Transform& t = _preview->transform();
   t.SetPosition({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, corner.z});
   t.SetLocalScale({hi.x - lo.x, hi.y - lo.y, HighlightObject::kDepth});
-  if (auto* renderer = _preview->GetComponent<engine::BoxRenderer>()) renderer->GetMaterial().color = kFillColor;
+  if (auto* renderer = _preview->GetComponent<engine::BoxRenderer>())
+    renderer->GetMaterial().color = kFillColor;
 }
 
 void PaintStroke::Fill(engine::Vec3 corner) {
@@ -158,7 +160,8 @@ void PaintStroke::Fill(engine::Vec3 corner) {
   if (history) history->BeginGroup(EditHistory::EditKind::Fill);
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column)
-      if (_controller.MoveCarriedTo(start + engine::Vec2(d.x * column, d.y * row))) _controller.StampWhereCarried();
+      if (_controller.MoveCarriedTo(start + engine::Vec2(d.x * column, d.y * row)))
+        _controller.StampWhereCarried();
   if (history) history->EndGroup();
 }
 
