@@ -10,6 +10,7 @@
 #include "editor/edit_history.h"
 #include "editor/edit_shortcuts.h"
 #include "editor/grid2d.h"
+#include "editor/grid_overlay.h"
 #include "editor/input_manager.h"
 #include "editor/map_autosave.h"
 #include "editor/map_document_status.h"
@@ -73,9 +74,10 @@ void BuildCamera(World& world) {
 }
 
 void BuildEditing(World& world, Tesk::MapRuntime& runtime) {
-  if (const ObjectTemplate* grid = world.Resources()->LoadTemplate("MapEditor/Grid2D"))
+  if (const ObjectTemplate* grid = world.Resources()->LoadTemplate("MapEditor/Grid2D")) {
     Tesk::Grid2D::CreateIfMissing(world, *grid, runtime.mapManager->Owner());
-  else
+    if (Tesk::Grid2D* made = Tesk::Grid2D::Instance(world)) made->Owner().AddComponent<Tesk::GridOverlay>();
+  } else
     log::Error("The map editor has no grid: MapEditor/Grid2D is missing");
   auto& input = world.CreateObject("InputManager").AddComponent<Tesk::InputManager>();
   input.viewMode = KeyCode::V;
