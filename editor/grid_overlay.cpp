@@ -75,8 +75,10 @@ void GridOverlay::Draw(engine::Vec2 lo, engine::Vec2 hi, float pixelsPerCell) {
   std::size_t used = 0;
   // The outline lies just outside the map, so it never covers a cell.
   const engine::Vec2 olo = lo - outline / 2, ohi = hi + outline / 2;
-  Set(Line(used++), {olo.x - outline / 2, olo.y}, {ohi.x + outline / 2, olo.y}, outline, kOutlineColor, kOutlineOrder);
-  Set(Line(used++), {olo.x - outline / 2, ohi.y}, {ohi.x + outline / 2, ohi.y}, outline, kOutlineColor, kOutlineOrder);
+  Set(Line(used++), {olo.x - outline / 2, olo.y}, {ohi.x + outline / 2, olo.y}, outline, kOutlineColor,
+      kOutlineOrder);
+  Set(Line(used++), {olo.x - outline / 2, ohi.y}, {ohi.x + outline / 2, ohi.y}, outline, kOutlineColor,
+      kOutlineOrder);
   Set(Line(used++), {olo.x, olo.y}, {olo.x, ohi.y}, outline, kOutlineColor, kOutlineOrder);
   Set(Line(used++), {ohi.x, olo.y}, {ohi.x, ohi.y}, outline, kOutlineColor, kOutlineOrder);
 

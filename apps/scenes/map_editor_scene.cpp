@@ -118,6 +118,7 @@ void BuildMapEditorScene(World& world) {
   WorldObject& canvas = ui::MakeCanvas(world, "MapEditorCanvas", 0);
   BuildMapEditorPalette(world, canvas, screen);
   BuildMapEditorToolbar(world, canvas, screen);
+  BuildMapEditorStatusBar(world, canvas, screen);
   BuildMapEditorMenus(world, canvas, screen);
   BuildMapEditorSaveDialog(world, canvas, screen);
   BuildMapEditorLoadDialog(world, canvas, screen, settings);

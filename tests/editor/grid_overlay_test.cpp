@@ -13,8 +13,10 @@ TEST(GridOverlaySpacing, CellsShowOneByOneUntilTooSmallThenTheCoarsestReadableSp
     float pixelsPerCell;
     int spacing;
   };
-  const Case cases[] = {{72, 1}, {6, 1}, {5.9f, 5}, {2.4f, 5}, {2.3f, 10}, {1.37f, 10}, {0.2f, 100}, {1e-4f, 10000}};
-  for (const Case& c : cases) EXPECT_EQ(Tesk::GridOverlay::LineSpacing(c.pixelsPerCell), c.spacing) << c.pixelsPerCell;
+  const Case cases[] = {{72, 1},    {6, 1},      {5.9f, 5},   {2.4f, 5},
+                        {2.3f, 10}, {1.37f, 10}, {0.2f, 100}, {1e-4f, 10000}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Tesk::GridOverlay::LineSpacing(c.pixelsPerCell), c.spacing) << c.pixelsPerCell;
 }
 
 class GridOverlayTest : public EditorWorld {
