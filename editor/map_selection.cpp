@@ -15,6 +15,7 @@
 #include "engine/core/world.h"
 #include "engine/core/world_instance.h"
 #include "engine/input/input_system.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/box_renderer.h"
 #include "engine/render/material.h"
 #include "engine/ui/ui_system.h"
@@ -30,12 +31,6 @@ bool ShiftHeld(const engine::InputSystem& input) {
   return input.GetKey(engine::KeyCode::LeftShift) || input.GetKey(engine::KeyCode::RightShift);
 }
 
-engine::WorldObject* MarkOf(engine::WorldObject& object) {
-  for (engine::WorldObject* child : object.transform().Children())
-    if (child->Name() == MapSelection::kMarkName) return child;
-  return nullptr;
-}
-
 std::shared_ptr<engine::Material>& MarkMaterial(engine::World& world) {
   struct Shared {
     std::shared_ptr<engine::Material> material;
@@ -45,20 +40,10 @@ std::shared_ptr<engine::Material>& MarkMaterial(engine::World& world) {
   return shared.material;
 }
 
-void AddMark(engine::WorldObject& object) {
-  if (MarkOf(object)) return;
-  const auto* footprint = object.GetComponent<Obstruction2D>();
-  const engine::Vec2 size = footprint ? footprint->GetDimensions() : engine::Vec2(1, 1);
-  engine::WorldObject& mark = object.GetWorld().CreateObject(MapSelection::kMarkName, &object);
-  mark.transform().SetLocalScale(
-      {size.x + HighlightObject::kMargin, size.y + HighlightObject::kMargin, HighlightObject::kDepth});
-  auto& renderer = mark.AddComponent<engine::BoxRenderer>();
-  renderer.SetSharedMaterial(MarkMaterial(object.GetWorld()));
-  renderer.sortingOrder = kMarkOrder;
-}
-
-void RemoveMark(engine::WorldObject& object) {
-  if (engine::WorldObject* mark = MarkOf(object)) object.GetWorld().Destroy(*mark);
+engine::Color Tinted(engine::Color c) {
+  constexpr float kShare = 0.55f;
+  const engine::Color& m = MapSelection::kMarkColor;
+  return {c.r + (m.r - c.r) * kShare, c.g + (m.g - c.g) * kShare, c.b + (m.b - c.b) * kShare, c.a};
 }
 
 engine::Bounds2D BoxBetween(engine::Vec2 a, engine::Vec2 b) {
@@ -70,6 +55,13 @@ engine::Bounds2D BoxBetween(engine::Vec2 a, engine::Vec2 b) {
 void Settle(engine::WorldObject& object) {
   if (auto* checker = object.GetComponent<PlacementObstruction2D>())
     checker->lastPosition = object.transform().Position();
+}
+
+// While a choice is dragged its bodies sit out of the physics: a thousand footprints teleported every frame,
+// each met again by the overlap pass, would cost more than the rest of the frame. Whether they may stand is
+// asked once, where they are let go.
+void SitOut(engine::WorldObject& object, bool out) {
+  if (auto* body = object.GetComponent<engine::Rigidbody2D>()) body->SetSimulated(!out);
 }
 
 }  // namespace
@@ -90,43 +82,76 @@ bool MapSelection::InEditing() const {
 
 // --- the choice -------------------------------------------------------------------------------------------
 
+void MapSelection::Mark(Chosen& chosen) {
+  engine::WorldObject& object = *chosen.object;
+  for (engine::SpriteRenderer* sprite : object.GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+    chosen.tints.push_back({sprite, sprite->color});
+    sprite->color = Tinted(sprite->color);
+  }
+  if (!chosen.tints.empty()) return;
+  const auto* footprint = object.GetComponent<Obstruction2D>();
+  const engine::Vec2 size = footprint ? footprint->GetDimensions() : engine::Vec2(1, 1);
+  engine::WorldObject& mark = GetWorld().CreateObject(kMarkName, &object);
+  mark.transform().SetLocalScale(
+      {size.x + HighlightObject::kMargin, size.y + HighlightObject::kMargin, HighlightObject::kDepth});
+  auto& renderer = mark.AddComponent<engine::BoxRenderer>();
+  renderer.SetSharedMaterial(MarkMaterial(GetWorld()));
+  renderer.sortingOrder = kMarkOrder;
+  chosen.mark = mark;
+}
+
+void MapSelection::Unmark(Chosen& chosen) {
+  for (const Tint& tint : chosen.tints)
+    if (engine::SpriteRenderer* sprite = tint.sprite.Get()) sprite->color = tint.original;
+  chosen.tints.clear();
+  if (engine::WorldObject* mark = chosen.mark.Get()) GetWorld().Destroy(*mark);
+  chosen.mark.Reset();
+}
+
 std::vector<engine::WorldObject*> MapSelection::Objects() const {
   std::vector<engine::WorldObject*> live;
-  live.reserve(_objects.size());
-  for (const auto& handle : _objects)
-    if (engine::WorldObject* object = handle.Get(); object && !object->IsDestroyPending())
-      live.push_back(object);
+  live.reserve(_order.size());
+  for (const engine::WorldObject* key : _order) {
+    const auto it = _chosen.find(key);
+    if (it == _chosen.end()) continue;
+    engine::WorldObject* object = it->second.object.Get();
+    if (object == key && !object->IsDestroyPending()) live.push_back(object);
+  }
   return live;
 }
 
 bool MapSelection::Contains(const engine::WorldObject& object) const {
-  return std::any_of(_objects.begin(), _objects.end(),
-                     [&object](const auto& h) { return h.Get() == &object; });
+  const auto it = _chosen.find(&object);
+  return it != _chosen.end() && it->second.object.Get() == &object;
 }
 
 void MapSelection::Add(engine::WorldObject& object) {
   if (Contains(object)) return;
-  _objects.emplace_back(&object);
-  AddMark(object);
+  // An entry left by a destroyed object whose address came back is replaced.
+  _chosen.erase(&object);
+  Chosen& chosen = _chosen[&object];
+  chosen.object = object;
+  Mark(chosen);
+  _order.push_back(&object);
 }
 
 void MapSelection::Remove(engine::WorldObject& object) {
-  RemoveMark(object);
-  std::erase_if(_objects, [&object](const auto& h) { return h.Get() == &object || !h; });
+  if (!Contains(object)) return;
+  Unmark(_chosen[&object]);
+  _chosen.erase(&object);
+  std::erase(_order, &object);
 }
 
 void MapSelection::Set(const std::vector<engine::WorldObject*>& objects) {
   Clear();
-  _objects.reserve(objects.size());
-  for (engine::WorldObject* object : objects) {
-    _objects.emplace_back(object);
-    AddMark(*object);
-  }
+  _chosen.reserve(objects.size());
+  for (engine::WorldObject* object : objects) Add(*object);
 }
 
 void MapSelection::Clear() {
-  for (engine::WorldObject* object : Objects()) RemoveMark(*object);
-  _objects.clear();
+  for (auto& [key, chosen] : _chosen) Unmark(chosen);
+  _chosen.clear();
+  _order.clear();
 }
 
 int MapSelection::DeleteAll() {
@@ -138,12 +163,22 @@ int MapSelection::DeleteAll() {
     GetWorld().Destroy(*object);
   }
   if (history) history->EndGroup();
-  _objects.clear();
+  Clear();
   return static_cast<int>(chosen.size());
 }
 
 void MapSelection::Prune() {
-  std::erase_if(_objects, [](const auto& h) { return !h || h->IsDestroyPending(); });
+  // Cheap while nothing went: the common case of every frame.
+  if (std::all_of(_chosen.begin(), _chosen.end(), [](const auto& entry) {
+        const engine::WorldObject* object = entry.second.object.Get();
+        return object == entry.first && !object->IsDestroyPending();
+      }))
+    return;
+  std::erase_if(_chosen, [](const auto& entry) {
+    const engine::WorldObject* object = entry.second.object.Get();
+    return object != entry.first || object->IsDestroyPending();
+  });
+  std::erase_if(_order, [this](const engine::WorldObject* key) { return !_chosen.contains(key); });
 }
 
 // --- gestures ---------------------------------------------------------------------------------------------
@@ -183,14 +218,14 @@ void MapSelection::OnUpdate() {
   Prune();
   if (!InEditing()) {
     CancelGesture();
-    if (!_objects.empty()) Clear();
+    if (!_chosen.empty()) Clear();
     return;
   }
   const engine::InputSystem* input = world.FindSystem<engine::InputSystem>();
   if (!input) return;
   const auto* ui = world.FindSystem<engine::UiSystem>();
   const bool typing = ui && ui->WantsTextInput();
-  if (!typing && _gesture == Gesture::none && !_objects.empty() &&
+  if (!typing && _gesture == Gesture::none && !_chosen.empty() &&
       (input->GetKeyDown(engine::KeyCode::Delete) || input->GetKeyDown(engine::KeyCode::Backspace)))
     DeleteAll();
   if (_gesture == Gesture::none) return;
@@ -234,13 +269,25 @@ void MapSelection::UpdateMove(engine::Vec2 pointer) {
   // Whole cells, so every object stays on the grid as it was snapped.
   const engine::Vec2 delta = glm::round(pointer - _pressPoint);
   if (delta == _lastDelta) return;
+  const bool first = _lastDelta == engine::Vec2(0, 0) && !_sittingOut;
   _lastDelta = delta;
+  _sittingOut = true;
   for (const Held& held : _held)
-    if (engine::WorldObject* object = held.object.Get())
+    if (engine::WorldObject* object = held.object.Get()) {
+      if (first) SitOut(*object, true);
       object->transform().SetPosition(held.before.position + engine::Vec3(delta, 0));
+    }
+}
+
+void MapSelection::RejoinPhysics() {
+  if (!_sittingOut) return;
+  for (const Held& held : _held)
+    if (engine::WorldObject* object = held.object.Get()) SitOut(*object, false);
+  _sittingOut = false;
 }
 
 void MapSelection::FinishMove() {
+  RejoinPhysics();
   if (_lastDelta == engine::Vec2(0, 0)) {
     _held.clear();
     return;
@@ -269,6 +316,7 @@ void MapSelection::FinishMove() {
 }
 
 void MapSelection::CancelGesture() {
+  RejoinPhysics();
   if (_gesture == Gesture::move)
     for (const Held& held : _held)
       if (engine::WorldObject* object = held.object.Get()) {

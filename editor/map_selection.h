@@ -8,9 +8,12 @@
 // that object up as before.
 //
 // Sits beside the editor screen; the simple controller hands it each press in editing (TakePress). Chosen
-// objects carry a translucent mark (a child box) while chosen.
+// objects are tinted while chosen (their sprites take kMarkColor's hue; one without a sprite carries a
+// translucent box instead): a tint costs nothing to draw, where a box per object would cost a thousand
+// more draws for a large choice.
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "editor/edit_history.h"
@@ -18,6 +21,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/world_object.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace Tesk {
 
@@ -54,6 +58,15 @@ class MapSelection : public engine::Behaviour {
 
  private:
   enum class Gesture { none, band, move };
+  struct Tint {
+    engine::Handle<engine::SpriteRenderer> sprite;
+    engine::Color original;
+  };
+  struct Chosen {
+    engine::Handle<engine::WorldObject> object;
+    std::vector<Tint> tints;
+    engine::Handle<engine::WorldObject> mark;
+  };
   struct Held {
     engine::Handle<engine::WorldObject> object;
     EditHistory::ObjectState before;
@@ -65,13 +78,21 @@ class MapSelection : public engine::Behaviour {
   void UpdateMove(engine::Vec2 pointer);
   void FinishMove();
   void CancelGesture();
+  void RejoinPhysics();
   void Prune();
 
-  std::vector<engine::Handle<engine::WorldObject>> _objects;
+  void Mark(Chosen& chosen);
+  void Unmark(Chosen& chosen);
+
+  std::unordered_map<const engine::WorldObject*, Chosen> _chosen;
+  /// The order objects were chosen in (entries may have gone since).
+  std::vector<const engine::WorldObject*> _order;
   Gesture _gesture = Gesture::none;
   bool _additive = false;
   engine::Vec2 _pressPoint{0, 0};
   engine::Vec2 _lastDelta{0, 0};
+  /// The held objects' bodies are out of the physics for the drag.
+  bool _sittingOut = false;
   std::vector<Held> _held;
   engine::Handle<engine::WorldObject> _band;
 };

@@ -52,6 +52,11 @@ TEST_F(MapSelectionTest, TheChoiceMovesTogetherByWholeCellsAsOneUndoStep) {
   EXPECT_TRUE(PlacedAt({0.5f, -1.5f}));
   EXPECT_FALSE(PlacedAt({-2.5f, 0.5f}));
   EXPECT_EQ(history->NextUndo(), Kind::Move);
+  Choose(kStone);
+  ClickAt({0.5f, -1.5f});
+  EXPECT_EQ(CountPlaced(kStone), 3) << "the moved objects hold their new cells";
+  controller->SetState(State::editing);
+  Frame();
   history->Undo();
   Frame();
   EXPECT_TRUE(PlacedAt({-2.5f, 0.5f}));
