@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "editor/advanced_object_placement_controller.h"
+#include "editor/carried_object_drop.h"
 #include "editor/map_preview_snapshot.h"
 #include "editor/simple_object_placement_controller.h"
 #include "engine/core/log.h"
@@ -439,6 +440,7 @@ void MapEditorUIManager::ToggleSettingsPanel(ButtonStatus status) {
   engine::log::Info("ToggleSettingsPanel" + std::string(ButtonStatusName(status)));
   isTakingMapPreview = false;
   if (status != ButtonStatus::Down) return;
+  if (IsShown(objectsPanel) && DropWhatIsInHand(GetWorld())) return;
   if (IsShown(settingsPanel)) {
     DisableAllPanels();
     EnableDefaultPanels();

@@ -69,7 +69,8 @@ std::string StatusText(const MapStatus& status) {
   if (!status.objectUnder.empty()) text += kSeparator + status.objectUnder;
   text += kSeparator + Grouped(status.objectCount) + (status.objectCount == 1 ? " object" : " objects");
   text += kSeparator + (status.mapName.empty() ? std::string(MapDocumentStatus::kUntitled) : status.mapName);
-  if (status.unsaved) text += MapDocumentStatus::kUnsavedMark;
+  // The interface's font has no bullet, which the window title shows: said in words here.
+  if (status.unsaved) text += " (unsaved)";
   if (!status.notice.empty()) text += kSeparator + status.notice;
   return text;
 }

@@ -26,8 +26,8 @@ struct MapStatus {
 /// The status of the editor in `world` as it stands now.
 MapStatus ReadMapStatus(engine::World& world);
 
-/// "Cell 12, 40  ·  Blocks_StoneBlock  ·  1,234 objects  ·  Hill •", then the notice; a map never saved
-/// reads "Untitled".
+/// "Cell 12, 40  ·  Blocks_StoneBlock  ·  1,234 objects  ·  Hill (unsaved)", then the notice; a map never
+/// saved reads "Untitled".
 std::string StatusText(const MapStatus& status);
 
 }  // namespace Tesk

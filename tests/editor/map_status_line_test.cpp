@@ -19,7 +19,7 @@ TEST(MapStatusText, SaysWhereThePointerIsWhatIsThereAndWhatTheMapIs) {
         .objectCount = 1234,
         .mapName = "Hill",
         .unsaved = true},
-       "Cell 12, 40  \u00b7  Blocks_StoneBlock  \u00b7  1,234 objects  \u00b7  Hill \u2022"},
+       "Cell 12, 40  \u00b7  Blocks_StoneBlock  \u00b7  1,234 objects  \u00b7  Hill (unsaved)"},
       {{.objectCount = 1, .mapName = "Hill", .notice = "Nothing pasted"},
        "Off the map  \u00b7  1 object  \u00b7  Hill  \u00b7  Nothing pasted"},
   };
