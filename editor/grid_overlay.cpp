@@ -15,7 +15,7 @@ namespace {
 constexpr int kOutlineOrder = 400;
 // Over the cell texture, under the objects.
 constexpr int kLineOrder = -90;
-constexpr int kSpacings[] = {5, 10, 25, 50, 100, 250, 500, 1000, 2500, 5000, 10000};
+constexpr int kSpacings[] = {1, 5, 10, 25, 50, 100, 250, 500, 1000, 2500, 5000, 10000};
 
 void Set(engine::WorldObject& object, engine::Vec2 from, engine::Vec2 to, float width, engine::Color color,
          int order) {
@@ -31,7 +31,7 @@ void Set(engine::WorldObject& object, engine::Vec2 from, engine::Vec2 to, float 
 }  // namespace
 
 int GridOverlay::LineSpacing(float pixelsPerCell) {
-  if (pixelsPerCell >= kMinCellPixels) return 1;
+  if (pixelsPerCell >= kMinTexturePixels) return 0;
   for (int spacing : kSpacings)
     if (static_cast<float>(spacing) * pixelsPerCell >= kMinLineSpacing) return spacing;
   return kSpacings[std::size(kSpacings) - 1];
@@ -61,15 +61,23 @@ void GridOverlay::OnLateUpdate() {
   const engine::Vec2 size = grid->GetGridSize();
   const engine::Vec3 centre = grid->transform().Position() + grid->GetBounds().center;
   const float pixelsPerCell = camera->PixelsPerUnit();
-  if (size == _drawnSize && centre == _drawnCentre && pixelsPerCell == _drawnPixelsPerCell) return;
+  const engine::Vec3 view = camera->transform().Position();
+  if (size == _drawnSize && centre == _drawnCentre && pixelsPerCell == _drawnPixelsPerCell &&
+      (view == _drawnView || LineSpacing(pixelsPerCell) == 0))
+    return;
   _drawnSize = size;
   _drawnCentre = centre;
   _drawnPixelsPerCell = pixelsPerCell;
+  _drawnView = view;
   const engine::Vec2 c(centre);
-  Draw(c - size / 2.0f, c + size / 2.0f, pixelsPerCell);
+  const engine::Vec2 half =
+      pixelsPerCell > 0 ? engine::Vec2(camera->PixelWidth(), camera->PixelHeight()) / (2 * pixelsPerCell)
+                        : size;
+  Draw(c - size / 2.0f, c + size / 2.0f, pixelsPerCell, engine::Vec2(view) - half, engine::Vec2(view) + half);
 }
 
-void GridOverlay::Draw(engine::Vec2 lo, engine::Vec2 hi, float pixelsPerCell) {
+void GridOverlay::Draw(engine::Vec2 lo, engine::Vec2 hi, float pixelsPerCell, engine::Vec2 viewLo,
+                       engine::Vec2 viewHi) {
   const float pixel = pixelsPerCell > 0 ? 1 / pixelsPerCell : 1;
   const float outline = kOutlinePixels * pixel;
   std::size_t used = 0;
@@ -83,22 +91,27 @@ void GridOverlay::Draw(engine::Vec2 lo, engine::Vec2 hi, float pixelsPerCell) {
   Set(Line(used++), {ohi.x, olo.y}, {ohi.x, ohi.y}, outline, kOutlineColor, kOutlineOrder);
 
   const int spacing = LineSpacing(pixelsPerCell);
-  _coarseShown = 0;
-  if (spacing > 1) {
+  _linesShown = 0;
+  if (spacing > 0) {
     const float step = static_cast<float>(spacing);
-    // Lines on whole multiples of the spacing, counted from the map's lower left corner.
-    for (float x = lo.x + step; x < hi.x - 1e-3f; x += step, ++_coarseShown)
-      Set(Line(used++), {x, lo.y}, {x, hi.y}, pixel, kLineColor, kLineOrder);
-    for (float y = lo.y + step; y < hi.y - 1e-3f; y += step, ++_coarseShown)
-      Set(Line(used++), {lo.x, y}, {hi.x, y}, pixel, kLineColor, kLineOrder);
+    // The part of the map in view; lines on whole multiples of the spacing from the map's lower left
+    // corner, inside the outline.
+    const engine::Vec2 from = glm::max(lo, viewLo), to = glm::min(hi, viewHi);
+    const auto first = [&](float low, float start) {
+      return low + step * std::max(1.0f, std::ceil((start - low) / step));
+    };
+    for (float x = first(lo.x, from.x); x < std::min(to.x, hi.x - 1e-3f); x += step, ++_linesShown)
+      Set(Line(used++), {x, from.y}, {x, to.y}, pixel, kLineColor, kLineOrder);
+    for (float y = first(lo.y, from.y); y < std::min(to.y, hi.y - 1e-3f); y += step, ++_linesShown)
+      Set(Line(used++), {from.x, y}, {to.x, y}, pixel, kLineColor, kLineOrder);
   }
   for (std::size_t i = used; i < _lines.size(); ++i)
     if (engine::WorldObject* line = _lines[i].Get()) line->SetActive(false);
 
-  // The blurred cell texture goes while the coarse lines stand in for it.
+  // The cell texture goes while the lines stand in for it.
   if (const Grid2D* grid = Owner().GetComponent<Grid2D>())
     if (engine::WorldObject* surface = grid->grid.Get())
-      if (auto* renderer = surface->GetComponent<engine::BoxRenderer>()) renderer->SetEnabled(spacing == 1);
+      if (auto* renderer = surface->GetComponent<engine::BoxRenderer>()) renderer->SetEnabled(spacing == 0);
 }
 
 }  // namespace Tesk

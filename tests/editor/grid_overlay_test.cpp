@@ -8,13 +8,13 @@
 
 namespace {
 
-TEST(GridOverlaySpacing, CellsShowOneByOneUntilTooSmallThenTheCoarsestReadableSpacing) {
+TEST(GridOverlaySpacing, TheTextureWhileCellsAreLargeThenTheFinestReadableSpacing) {
   struct Case {
     float pixelsPerCell;
     int spacing;
   };
-  const Case cases[] = {{72, 1},    {6, 1},      {5.9f, 5},   {2.4f, 5},
-                        {2.3f, 10}, {1.37f, 10}, {0.2f, 100}, {1e-4f, 10000}};
+  const Case cases[] = {{72, 0}, {40, 0},     {39, 1},     {10, 1},    {9.9f, 5},
+                        {2, 5},  {1.99f, 10}, {1.37f, 10}, {0.2f, 50}, {1e-4f, 10000}};
   for (const Case& c : cases)
     EXPECT_EQ(Tesk::GridOverlay::LineSpacing(c.pixelsPerCell), c.spacing) << c.pixelsPerCell;
 }
@@ -38,15 +38,25 @@ class GridOverlayTest : public EditorWorld {
 };
 
 TEST_F(GridOverlayTest, TheOutlineKeepsItsPixelsAndCoarseLinesStandInForTinyCells) {
-  EXPECT_TRUE(CellTextureShown());
-  EXPECT_EQ(overlay->CoarseLineCount(), 0);
+  EXPECT_TRUE(CellTextureShown()) << "72 pixels a cell";
+  EXPECT_EQ(overlay->LineCount(), 0);
   EXPECT_NEAR(OutlineWidth() * camera->PixelsPerUnit(), 2, 1e-3);
 
   camera->orthographicSize = 262.5f;  // the whole map: 1.37 pixels per cell
   Frame();
   EXPECT_FALSE(CellTextureShown());
-  EXPECT_EQ(overlay->CoarseLineCount(), 2 * 49) << "every 10 cells, inside the outline";
+  EXPECT_EQ(overlay->LineCount(), 2 * 49) << "every 10 cells, inside the outline";
   EXPECT_NEAR(OutlineWidth() * camera->PixelsPerUnit(), 2, 1e-3);
+
+  camera->orthographicSize = 25;  // 14.4 pixels per cell: every cell, as far as the view reaches
+  Frame();
+  EXPECT_FALSE(CellTextureShown());
+  EXPECT_EQ(overlay->LineCount(), 89 + 50) << "89 columns and 50 rows of lines in a view of 88.9 x 50 cells";
+
+  camera->orthographicSize = 5;
+  Frame();
+  EXPECT_TRUE(CellTextureShown());
+  EXPECT_EQ(overlay->LineCount(), 0);
 
   grid->HideGrid();
   Frame();
