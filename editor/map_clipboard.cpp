@@ -96,7 +96,8 @@ bool CopyToClipboard(engine::World& world) {
 bool PasteFromClipboard(engine::World& world) {
   const MapClipboard& clipboard = MapClipboard::Of(world);
   const std::optional<engine::Vec2> pointer = PointerWorldPoint(world);
-  if (clipboard.Empty() || !pointer) return false;
+  // Over a dialog or the palette the pointer names no cell of the map.
+  if (clipboard.Empty() || !pointer || IsPointerOverInterface(world)) return false;
   const std::vector<engine::WorldObject*> pasted = clipboard.PasteAt(world, glm::floor(*pointer));
   if (pasted.empty()) return false;
   if (MapSelection* selection = MapSelection::Of(world)) selection->Set(pasted);

@@ -42,7 +42,7 @@ class MapClipboard {
 /// object there). False when there was nothing to copy.
 bool CopyToClipboard(engine::World& world);
 /// Ctrl+V at the cell under the pointer; the pasted objects become the selection. False when nothing was
-/// pasted.
+/// pasted (also while the pointer is over the interface: a dialog, the palette).
 bool PasteFromClipboard(engine::World& world);
 
 }  // namespace Tesk

@@ -5,6 +5,9 @@
 #include "editor/edit_shortcuts.h"
 #include "editor/editor_notice.h"
 #include "editor/object_duplication.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_image.h"
 #include "tests/editor/editing_tools_world.h"
 
 using engine::KeyCode;
@@ -64,6 +67,27 @@ TEST_F(MapClipboardTest, APasteThatWouldOverlapOrLeaveTheMapPlacesNothing) {
     EXPECT_EQ(history->NextUndo(), before);
     EXPECT_NE(Tesk::EditorNotice::Current(world).find("Nothing pasted"), std::string::npos);
   }
+}
+
+TEST_F(MapClipboardTest, NothingIsPastedUnderADialog) {
+  PlaceStones({{0.5f, 0.5f}});
+  ChooseRow();
+  Drag({-0.1f, -0.1f}, {0.9f, 0.9f});
+  Ctrl(KeyCode::C);
+  engine::WorldObject& canvas = world.CreateObject("Canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.AddComponent<engine::RectTransform>();
+  engine::CreateElement(world, "Dialog", canvas, {0, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0})
+      .Owner()
+      .AddComponent<engine::UiImage>();
+  PointAt({-3.5f, 2.5f});  // the left half of the screen, under the dialog
+  Frame();
+  Ctrl(KeyCode::V);
+  EXPECT_EQ(Placed(), 1);
+  PointAt({2.5f, 2.5f});
+  Frame();
+  Ctrl(KeyCode::V);
+  EXPECT_EQ(Placed(), 2) << "beside the dialog it pastes";
 }
 
 TEST_F(MapClipboardTest, WithNothingChosenTheObjectUnderThePointerIsCopied) {
