@@ -7,20 +7,28 @@
 
 namespace {
 
+Tesk::MapStatus Status(std::optional<std::pair<int, int>> cell, std::string under, int count,
+                       std::string name, bool unsaved, std::string notice) {
+  Tesk::MapStatus status;
+  status.cell = cell;
+  status.objectUnder = std::move(under);
+  status.objectCount = count;
+  status.mapName = std::move(name);
+  status.unsaved = unsaved;
+  status.notice = std::move(notice);
+  return status;
+}
+
 TEST(MapStatusText, SaysWhereThePointerIsWhatIsThereAndWhatTheMapIs) {
   struct Case {
     Tesk::MapStatus status;
     std::string text;
   };
   const Case cases[] = {
-      {{.cell = std::pair{0, 0}, .objectCount = 0}, "Cell 0, 0  \u00b7  0 objects  \u00b7  Untitled"},
-      {{.cell = std::pair{12, 40},
-        .objectUnder = "Blocks_StoneBlock",
-        .objectCount = 1234,
-        .mapName = "Hill",
-        .unsaved = true},
+      {Status(std::pair{0, 0}, "", 0, "", false, ""), "Cell 0, 0  \u00b7  0 objects  \u00b7  Untitled"},
+      {Status(std::pair{12, 40}, "Blocks_StoneBlock", 1234, "Hill", true, ""),
        "Cell 12, 40  \u00b7  Blocks_StoneBlock  \u00b7  1,234 objects  \u00b7  Hill (unsaved)"},
-      {{.objectCount = 1, .mapName = "Hill", .notice = "Nothing pasted"},
+      {Status(std::nullopt, "", 1, "Hill", false, "Nothing pasted"),
        "Off the map  \u00b7  1 object  \u00b7  Hill  \u00b7  Nothing pasted"},
   };
   for (const Case& c : cases) EXPECT_EQ(Tesk::StatusText(c.status), c.text);
