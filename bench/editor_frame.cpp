@@ -168,4 +168,27 @@ void BM_EditorFrameSelectionMove(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorFrameSelectionMove)->Unit(benchmark::kMillisecond);
 
+// Undoing and redoing the deletion of 1,000 chosen blocks: each is one entry of the history, so each is one
+// step that brings back or removes all 1,000 (with their footprints and checkers).
+void BM_EditorUndoRedoOfAThousandObjectDeletion(benchmark::State& state) {
+  EditorScene scene;
+  std::vector<engine::WorldObject*> blocks;
+  for (engine::WorldObject* o : scene.map.runtime.mapManager->GetMapRoot().transform().Children()) {
+    if (blocks.size() == kSelected) break;
+    blocks.push_back(o);
+  }
+  scene.selection->Set(blocks);
+  scene.selection->DeleteAll();
+  scene.world.RunFrame(kFrame);
+  Tesk::EditHistory& history = *Tesk::EditHistory::Of(scene.world);
+  for (auto _ : state) {
+    history.Undo();
+    scene.world.RunFrame(kFrame);
+    history.Redo();
+    scene.world.RunFrame(kFrame);
+  }
+  state.counters["objects"] = kSelected;
+}
+BENCHMARK(BM_EditorUndoRedoOfAThousandObjectDeletion)->Unit(benchmark::kMillisecond);
+
 }  // namespace

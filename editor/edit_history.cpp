@@ -230,11 +230,13 @@ void EditHistory::Clear() {
 void EditHistory::Apply(const Entry& entry, bool forward) {
   // The grid first on the way back, so that remade objects are judged against the grid they stood on.
   if (entry.grid && !forward) ApplyGrid(entry.grid->before);
+  _controllers.reset();
   // Backwards in reverse, so that an object changed twice in one entry ends where it first stood.
   if (forward)
     for (const Change& change : entry.changes) ApplyChange(change.id, change.after);
   else
     for (auto it = entry.changes.rbegin(); it != entry.changes.rend(); ++it) ApplyChange(it->id, it->before);
+  _controllers.reset();
   if (entry.grid && forward) ApplyGrid(entry.grid->after);
 }
 
@@ -253,10 +255,11 @@ void EditHistory::ApplyChange(int id, const std::optional<ObjectState>& target) 
 }
 
 void EditHistory::Remove(int id, engine::WorldObject& object) {
-  // A selected object carries the controller's gizmo, which must not go with it.
-  for (AdvancedObjectPlacementController* controller :
-       GetWorld().FindObjectsOfType<AdvancedObjectPlacementController>())
-    controller->Release(object);
+  // A selected object carries the controller's gizmo, which must not go with it. The controllers are
+  // looked up once per entry: a search of the world for each of a thousand pasted objects would stall an
+  // undo for seconds.
+  if (!_controllers) _controllers = GetWorld().FindObjectsOfType<AdvancedObjectPlacementController>();
+  for (AdvancedObjectPlacementController* controller : *_controllers) controller->Release(object);
   GetWorld().Destroy(object);
   _ids.erase(&object);
   _objects.erase(id);

@@ -29,6 +29,8 @@
 
 namespace Tesk {
 
+class AdvancedObjectPlacementController;
+
 class EditHistory : public engine::Behaviour {
  public:
   enum class EditKind { Placement, PickUp, Move, Rotation, Deletion, NewMap, Paint, Fill, Erase, Paste };
@@ -143,6 +145,8 @@ class EditHistory : public engine::Behaviour {
   std::unordered_map<int, engine::Handle<engine::WorldObject>> _objects;
   std::unordered_map<const engine::WorldObject*, int> _ids;
   engine::Handle<engine::Behaviour> _subscribedManager;
+  /// The advanced controllers, found once while an entry is applied.
+  std::optional<std::vector<AdvancedObjectPlacementController*>> _controllers;
 };
 
 }  // namespace Tesk
