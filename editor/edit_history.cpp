@@ -87,6 +87,13 @@ engine::WorldObject* EditHistory::LiveObject(int id) const {
 void EditHistory::Push(Entry entry) {
   // The map manager may have joined the scene after this history was enabled.
   SubscribeToLoads();
+  if (_group) {
+    _redo.clear();
+    // A group of one record reads as that record (a click that painted one block is a placement).
+    _group->kind = _groupRecords++ == 0 ? entry.kind : _groupKind;
+    for (Change& change : entry.changes) _group->changes.push_back(std::move(change));
+    return;
+  }
   _redo.clear();
   _undo.push_back(std::move(entry));
   if (_undo.size() > kMaxEntries) _undo.erase(_undo.begin());
@@ -140,6 +147,29 @@ void EditHistory::EndChange() {
         std::nullopt});
 }
 
+void EditHistory::RecordChange(engine::WorldObject& object, const ObjectState& before) {
+  ObjectState after = ObjectState::Of(object);
+  const bool turned = !SameRotation(before.rotation, after.rotation);
+  if (!turned && SamePosition(before.position, after.position)) return;
+  Push({turned ? EditKind::Rotation : EditKind::Move,
+        {{IdOf(object), before, std::move(after)}},
+        std::nullopt});
+}
+
+void EditHistory::BeginGroup(EditKind kind) {
+  EndGroup();
+  _group = Entry{kind, {}, std::nullopt};
+  _groupKind = kind;
+  _groupRecords = 0;
+}
+
+void EditHistory::EndGroup() {
+  if (!_group) return;
+  Entry entry = std::move(*_group);
+  _group.reset();
+  if (!entry.changes.empty()) Push(std::move(entry));
+}
+
 void EditHistory::RecordNewMap(int newWidth, int newHeight) {
   Entry entry{EditKind::NewMap, {}, std::nullopt};
   if (const Grid2D* grid = Grid2D::Instance(GetWorld()))
@@ -157,6 +187,7 @@ void EditHistory::RecordNewMap(int newWidth, int newHeight) {
 bool EditHistory::Undo() {
   // A drag still held is an edit of its own, and the first to undo.
   EndChange();
+  EndGroup();
   if (_undo.empty()) return false;
   Entry entry = std::move(_undo.back());
   _undo.pop_back();
@@ -167,6 +198,7 @@ bool EditHistory::Undo() {
 
 bool EditHistory::Redo() {
   EndChange();
+  EndGroup();
   if (_redo.empty()) return false;
   Entry entry = std::move(_redo.back());
   _redo.pop_back();
@@ -190,6 +222,7 @@ void EditHistory::Clear() {
   _redo.clear();
   _pickUp.reset();
   _change.reset();
+  _group.reset();
   _objects.clear();
   _ids.clear();
 }
@@ -197,7 +230,13 @@ void EditHistory::Clear() {
 void EditHistory::Apply(const Entry& entry, bool forward) {
   // The grid first on the way back, so that remade objects are judged against the grid they stood on.
   if (entry.grid && !forward) ApplyGrid(entry.grid->before);
-  for (const Change& change : entry.changes) ApplyChange(change.id, forward ? change.after : change.before);
+  _controllers.reset();
+  // Backwards in reverse, so that an object changed twice in one entry ends where it first stood.
+  if (forward)
+    for (const Change& change : entry.changes) ApplyChange(change.id, change.after);
+  else
+    for (auto it = entry.changes.rbegin(); it != entry.changes.rend(); ++it) ApplyChange(it->id, it->before);
+  _controllers.reset();
   if (entry.grid && forward) ApplyGrid(entry.grid->after);
 }
 
@@ -216,10 +255,11 @@ void EditHistory::ApplyChange(int id, const std::optional<ObjectState>& target) 
 }
 
 void EditHistory::Remove(int id, engine::WorldObject& object) {
-  // A selected object carries the controller's gizmo, which must not go with it.
-  for (AdvancedObjectPlacementController* controller :
-       GetWorld().FindObjectsOfType<AdvancedObjectPlacementController>())
-    controller->Release(object);
+  // A selected object carries the controller's gizmo, which must not go with it. The controllers are
+  // looked up once per entry: a search of the world for each of a thousand pasted objects would stall an
+  // undo for seconds.
+  if (!_controllers) _controllers = GetWorld().FindObjectsOfType<AdvancedObjectPlacementController>();
+  for (AdvancedObjectPlacementController* controller : *_controllers) controller->Release(object);
   GetWorld().Destroy(object);
   _ids.erase(&object);
   _objects.erase(id);

@@ -10,6 +10,9 @@
 // change, redoing the "after": a missing state removes the object, a present one moves the live object there
 // or makes it again from its template.
 //
+// A gesture that edits many objects at once (a paint stroke, a rectangle fill, moving, deleting or pasting a
+// selection) opens a group: whatever is recorded until the group closes is one entry, undone as a whole.
+//
 // A new record drops what could be redone. Loading a map ends the history (the entries would speak of the
 // previous map's objects). Main thread only.
 
@@ -26,9 +29,11 @@
 
 namespace Tesk {
 
+class AdvancedObjectPlacementController;
+
 class EditHistory : public engine::Behaviour {
  public:
-  enum class EditKind { Placement, PickUp, Move, Rotation, Deletion, NewMap };
+  enum class EditKind { Placement, PickUp, Move, Rotation, Deletion, NewMap, Paint, Fill, Erase, Paste };
 
   /// How a map object stands: enough to make it again from its template.
   struct ObjectState {
@@ -65,6 +70,15 @@ class EditHistory : public engine::Behaviour {
   /// The drag or turn of the object begun last ended: a rotation entry when it turned, a move entry when
   /// it only moved, nothing when it stands as before.
   void EndChange();
+  /// The object stood as `before` and has been moved or turned since: a move or rotation entry (nothing
+  /// when it stands as before).
+  void RecordChange(engine::WorldObject& object, const ObjectState& before);
+  /// Everything recorded from here until EndGroup is one entry of `kind` (an empty group leaves none).
+  /// Groups do not nest: a second BeginGroup closes the first.
+  void BeginGroup(EditKind kind);
+  void EndGroup();
+  bool InGroup() const { return _group.has_value(); }
+
   /// A new map of `newWidth` x `newHeight` cells is about to replace the grid size and every object under
   /// the map root (call before resizing the grid and clearing the map).
   void RecordNewMap(int newWidth, int newHeight);
@@ -123,10 +137,16 @@ class EditHistory : public engine::Behaviour {
   std::vector<Entry> _redo;
   std::optional<Pending> _pickUp;
   std::optional<Pending> _change;
+  /// The entry a gesture is filling, pushed when it closes.
+  std::optional<Entry> _group;
+  EditKind _groupKind = EditKind::Placement;
+  int _groupRecords = 0;
   int _nextId = 1;
   std::unordered_map<int, engine::Handle<engine::WorldObject>> _objects;
   std::unordered_map<const engine::WorldObject*, int> _ids;
   engine::Handle<engine::Behaviour> _subscribedManager;
+  /// The advanced controllers, found once while an entry is applied.
+  std::optional<std::vector<AdvancedObjectPlacementController*>> _controllers;
 };
 
 }  // namespace Tesk

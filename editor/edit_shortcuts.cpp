@@ -1,6 +1,7 @@
 #include "editor/edit_shortcuts.h"
 
 #include "editor/edit_history.h"
+#include "editor/map_clipboard.h"
 #include "editor/object_duplication.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -19,6 +20,8 @@ void EditShortcuts::OnUpdate() {
   if (input->GetKeyDown(KeyCode::Z) && history) shift ? history->Redo() : history->Undo();
   if (input->GetKeyDown(KeyCode::Y) && history) history->Redo();
   if (input->GetKeyDown(KeyCode::D)) DuplicateSelection(GetWorld());
+  if (input->GetKeyDown(KeyCode::C)) CopyToClipboard(GetWorld());
+  if (input->GetKeyDown(KeyCode::V)) PasteFromClipboard(GetWorld());
 }
 
 }  // namespace Tesk

@@ -74,8 +74,7 @@ void RegisterCamera(engine::ComponentRegistry& r) {
   auto camera = r.Register<Cam>("MapEditorCamera2D");
   SingletonFields(camera);
   camera.Field("useGridSizeForBounds", &Cam::useGridSizeForBounds)
-      .Field("zoomSpeed", &Cam::zoomSpeed)
-      .Field("panSpeed", &Cam::panSpeed)
+      .Field("zoomStepFactor", &Cam::zoomStepFactor)
       .Field("minZoomLevel", &Cam::minZoomLevel)
       .Field("focusTargetDistance", &Cam::focusTargetDistance);
 }

@@ -36,11 +36,17 @@ void InputManager::OnUpdate() {
   PollMouse(*input, selectObject, e.selectObjectEvent);
   PollMouse(*input, rotateCamera, e.rotateCameraEvent);
   PollMouse(*input, panCamera, e.panCameraEvent);
-  PollKey(*input, viewMode, e.viewModeEvent);
-  PollKey(*input, editMode, e.editModeEvent);
-  PollKey(*input, deleteMode, e.deleteModeEvent);
-  PollKey(*input, moveMode, e.moveModeEvent);
-  PollKey(*input, rotateMode, e.rotateModeEvent);
+  // A mode letter pressed with Ctrl is a command of its own (Ctrl+V pastes, Ctrl+D duplicates), not a
+  // change of mode that would drop what the command just made.
+  const bool chord =
+      input->GetKey(engine::KeyCode::LeftControl) || input->GetKey(engine::KeyCode::RightControl);
+  if (!chord) {
+    PollKey(*input, viewMode, e.viewModeEvent);
+    PollKey(*input, editMode, e.editModeEvent);
+    PollKey(*input, deleteMode, e.deleteModeEvent);
+    PollKey(*input, moveMode, e.moveModeEvent);
+    PollKey(*input, rotateMode, e.rotateModeEvent);
+  }
   PollKey(*input, rotateLeft, e.rotateLeftEvent);
   PollKey(*input, rotateRight, e.rotateRightEvent);
   PollKey(*input, rotateUp, e.rotateUpEvent);

@@ -76,7 +76,8 @@ class InputManager : public Singleton<InputManager> {
   InputManager() = default;
 
  protected:
-  /// The poll: mouse bindings (Down, Hold, Up), then key bindings (Down, Up, Hold), in field order.
+  /// The poll: mouse bindings (Down, Hold, Up), then key bindings (Down, Up, Hold), in field order. The
+  /// five mode keys are left out while Ctrl is held.
   void OnUpdate() override;
 
  private:

@@ -1,13 +1,16 @@
 #include "editor/map_editor_camera2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "editor/grid2d.h"
+#include "editor/pan_gesture.h"
 #include "editor/pointer_probe.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_object.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace Tesk {
 namespace {
@@ -17,6 +20,8 @@ constexpr float kArrived = 0.1f;
 // The renderer ignores a camera's rotation: its view is always world-aligned.
 constexpr engine::Vec3 kRight{1, 0, 0};
 constexpr engine::Vec3 kUp{0, 1, 0};
+// The view that fits the map leaves this share of it free around the map.
+constexpr float kFitMargin = 1.05f;
 
 }  // namespace
 
@@ -54,11 +59,56 @@ void MapEditorCamera2D::PanCamera(ButtonStatus status) {
   if (status != ButtonStatus::Hold) return;
   const engine::InputSystem* input = GetWorld().FindSystem<engine::InputSystem>();
   if (!input) return;
-  const float dx = input->GetAxis("Mouse X");
-  const float dy = input->GetAxis("Mouse Y");
-  engine::Transform& t = transform();
-  t.SetPosition(t.Position() + kRight * (-dx) * panSpeed);
-  t.SetPosition(t.Position() + kUp * (-dy) * panSpeed);
+  PanByPixels(input->MouseDelta());
+}
+
+void MapEditorCamera2D::PanByPixels(engine::Vec2 pixels) {
+  const engine::Camera* camera = Cam();
+  if (!camera || camera->PixelsPerUnit() <= 0) return;
+  // Screen points run up from the bottom of the output, as the world does.
+  const engine::Vec2 world = pixels / camera->PixelsPerUnit();
+  transform().SetPosition(transform().Position() - kRight * world.x - kUp * world.y);
+}
+
+void MapEditorCamera2D::OnUpdate() {
+  const engine::InputSystem* input = GetWorld().FindSystem<engine::InputSystem>();
+  if (!input) return;
+  if (IsPanGestureHeld(GetWorld()) && input->GetMouseButton(engine::MouseButton::Left) &&
+      !input->GetMouseButtonDown(engine::MouseButton::Left))
+    PanByPixels(input->MouseDelta());
+  const auto* ui = GetWorld().FindSystem<engine::UiSystem>();
+  if (input->GetKeyDown(engine::KeyCode::Home) && !(ui && ui->WantsTextInput())) FitMap();
+}
+
+std::optional<float> MapEditorCamera2D::FitSize() {
+  const Grid2D* grid = Grid2D::Instance(GetWorld());
+  const engine::Camera* camera = Cam();
+  if (!grid || !camera) return std::nullopt;
+  const engine::Vec2 size = grid->GetGridSize();
+  const float aspect = camera->Aspect() > 0 ? camera->Aspect() : 1;
+  return std::max({size.y / 2, size.x / 2 / aspect, minZoomLevel}) * kFitMargin;
+}
+
+void MapEditorCamera2D::FitMap() {
+  const Grid2D* grid = Grid2D::Instance(GetWorld());
+  const std::optional<float> size = FitSize();
+  if (!grid || !size) return;
+  const Bounds b = grid->GetBounds();
+  const engine::Vec3 centre = grid->transform().Position() + b.center;
+  SetSize(*size);
+  transform().SetPosition({centre.x, centre.y, transform().Position().z});
+}
+
+void MapEditorCamera2D::ZoomAboutPointer(float notches) {
+  engine::Camera* camera = Cam();
+  const std::optional<engine::Vec2> before = PointerWorldPoint(GetWorld());
+  float size = camera->orthographicSize * std::pow(zoomStepFactor, -notches);
+  if (const std::optional<float> fit = FitSize()) size = std::min(size, std::max(*fit * 2, minZoomLevel));
+  SetSize(std::max(size, minZoomLevel));
+  // The point under the pointer stays under it.
+  const std::optional<engine::Vec2> after = PointerWorldPoint(GetWorld());
+  if (before && after && Cam() == engine::Camera::Main(GetWorld()))
+    transform().SetPosition(transform().Position() + engine::Vec3(*before - *after, 0));
 }
 
 void MapEditorCamera2D::OnLateUpdate() {
@@ -68,7 +118,7 @@ void MapEditorCamera2D::OnLateUpdate() {
     const float wheel = input->GetAxis("Mouse ScrollWheel");
     // Over the interface the wheel belongs to it (a dialog's list scrolls), as clicks there do.
     if (wheel != 0 && !IsPointerOverInterface(GetWorld()))
-      SetSize(std::max(camera->orthographicSize - wheel * zoomSpeed, minZoomLevel));
+      ZoomAboutPointer(wheel / engine::InputSystem::kWheelAxisScale);
   }
   const engine::Vec3 p = transform().Position();
   const engine::Vec2 clamped = ClampIntoBounds({p.x, p.y});

@@ -10,6 +10,7 @@
 #include "editor/advanced_object_placement_controller.h"
 #include "editor/confirm_prompt.h"
 #include "editor/map_document_status.h"
+#include "editor/carried_object_drop.h"
 #include "editor/map_preview_snapshot.h"
 #include "editor/recent_maps.h"
 #include "editor/simple_object_placement_controller.h"
@@ -601,6 +602,7 @@ void MapEditorUIManager::ToggleSettingsPanel(ButtonStatus status) {
     prompt->Cancel();
     return;
   }
+  if (IsShown(objectsPanel) && DropWhatIsInHand(GetWorld())) return;
   if (IsShown(settingsPanel)) {
     DisableAllPanels();
     EnableDefaultPanels();

@@ -1,7 +1,12 @@
 #include "editor/object_duplication.h"
 
+#include <algorithm>
+
 #include "editor/advanced_object_placement_controller2d.h"
 #include "editor/edit_history.h"
+#include "editor/editor_notice.h"
+#include "editor/footprint_occupancy.h"
+#include "editor/obstruction2d.h"
 #include "editor/placed_object.h"
 #include "editor/pointer_probe.h"
 #include "editor/simple_object_placement_controller2d.h"
@@ -11,7 +16,11 @@
 namespace Tesk {
 namespace {
 
-constexpr engine::Vec3 kOneCellRight{1, 0, 0};
+// One footprint to the right: the copy stands beside the original, never over it.
+engine::Vec3 BesideOnTheRight(const engine::WorldObject& source) {
+  const auto* footprint = source.GetComponent<Obstruction2D>();
+  return {footprint ? std::max(footprint->GetDimensionsWithRotation().x, 1.0f) : 1.0f, 0, 0};
+}
 
 template <class Controller>
 Controller* ActiveController(engine::World& world) {
@@ -31,9 +40,15 @@ engine::WorldObject* DuplicateObject(engine::WorldObject& source) {
     return nullptr;
   }
   const engine::Transform& t = source.transform();
-  engine::WorldObject& copy = CreatePlaceable(world, found, t.Position() + kOneCellRight, t.Rotation());
+  engine::WorldObject& copy =
+      CreatePlaceable(world, found, t.Position() + BesideOnTheRight(source), t.Rotation());
   copy.SetName(name);
   SettleOnMap(copy);
+  if (!StandsFree(copy)) {
+    world.Destroy(copy);
+    EditorNotice::Show(world, "Not duplicated: the place to the right is taken or off the map");
+    return nullptr;
+  }
   if (EditHistory* history = EditHistory::Of(world)) history->RecordPlacement(copy);
   return &copy;
 }

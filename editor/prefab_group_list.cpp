@@ -27,6 +27,16 @@ void PrefabGroupList::OnCreated() {
   DisplayPrefabGroupList();
 }
 
+void PrefabGroupList::OnEnabled() {
+  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
+  const std::string shown = editor && editor->currentPrefabGroup ? editor->currentPrefabGroup->name : "";
+  for (const engine::Handle<engine::Toggle>& option : options)
+    if (engine::Toggle* toggle = option.Get()) {
+      const engine::Text* text = TextOf(*toggle);
+      toggle->SetIsOnWithoutNotify(text && text->GetText() == shown);
+    }
+}
+
 void PrefabGroupList::ClearList() {
   engine::RectTransform* area = content.Get();
   if (!area) return;

@@ -1,6 +1,8 @@
 #pragma once
 // The editor's list of object groups: one toggle button per group of the table, mutually exclusive;
-// confirming makes the chosen group the palette's and returns the screen to its default layout.
+// confirming makes the chosen group the palette's and returns the screen to its default layout. Each time
+// the list is shown, the button of the group on show is the one that is on, so the list says where the
+// palette stands.
 
 #include <functional>
 #include <vector>
@@ -47,6 +49,8 @@ class PrefabGroupList : public engine::Behaviour {
  protected:
   /// Empties options, clears the content and fills it.
   void OnCreated() override;
+  /// Turns on the button of QuillMapEditor::currentPrefabGroup (and only it).
+  void OnEnabled() override;
 };
 
 }  // namespace Tesk

@@ -1,6 +1,7 @@
 #include "editor/puzzle_checks.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <map>
@@ -82,6 +83,29 @@ void CheckLinks(const std::vector<PuzzlePiece>& pieces, const std::multiset<std:
   }
 }
 
+// A level moves one block per key: a second door or platform of the key would never glide, since the one
+// open-pose marker of the key belongs to one of them.
+void CheckOneBlockPerKey(const std::vector<PuzzlePiece>& pieces, std::vector<std::string>& out) {
+  std::map<std::string, std::vector<std::string>> blocksByKey;
+  for (const PuzzlePiece& p : pieces)
+    if (IsBlock(p.name)) blocksByKey[std::string(LinkKeyOf(p.name))].push_back(p.name);
+  for (const auto& [key, blocks] : blocksByKey)
+    if (blocks.size() > 1)
+      out.push_back(fmt::format("key {} has {} doors and platforms ({}); a level moves one block per key",
+                                key, blocks.size(),
+                                fmt::join(std::set<std::string>(blocks.begin(), blocks.end()), ", ")));
+}
+
+// Sliders and their mirrors pair by colour, the second part of the name.
+void CheckSliderMirrors(const std::multiset<std::string>& names, std::vector<std::string>& out) {
+  std::set<std::string> reported;
+  for (const std::string& name : names) {
+    if (GroupOf(name) != "Slider" || !reported.insert(name).second) continue;
+    const std::string mirror = "SliderMirror_" + std::string(LinkKeyOf(name));
+    if (names.count(mirror) == 0) out.push_back(fmt::format("{} turns nothing: no {}", name, mirror));
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> CheckPuzzle(const std::vector<PuzzlePiece>& pieces, const engine::Rect& grid) {
@@ -90,6 +114,8 @@ std::vector<std::string> CheckPuzzle(const std::vector<PuzzlePiece>& pieces, con
   std::vector<std::string> out;
   CheckCharacters(names, out);
   CheckLinks(pieces, names, out);
+  CheckOneBlockPerKey(pieces, out);
+  CheckSliderMirrors(names, out);
   for (const PuzzlePiece& p : pieces)
     if (MustStandOnGrid(p.name) && !Inside(grid, p.position))
       out.push_back(

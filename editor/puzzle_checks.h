@@ -6,8 +6,9 @@
 // The rules read the object names (see content/CATALOGUE.md): exactly one start object per character
 // ("Start_Pyrok", "Start_Vodrin"); both exit gates ("Gate_Red", "Gate_Blue"); every switch ("Lever_<key>",
 // "Pushover_<key>") has a block of its link key ("Door_<key>" or "Platform_<key>"), every block a switch,
-// and every block its open-pose marker "Door_<key>_Active"; no diamond, gate or start object stands
-// outside the grid.
+// and every block its open-pose marker "Door_<key>_Active"; one block per link key; every slider its mirror
+// of the same colour ("Slider_Red", "SliderMirror_Red"); no diamond, gate or start object stands outside
+// the grid.
 
 #include <string>
 #include <vector>

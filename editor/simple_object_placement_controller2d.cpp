@@ -2,7 +2,9 @@
 
 #include "editor/edit_history.h"
 #include "editor/highlight_object.h"
+#include "editor/map_selection.h"
 #include "editor/obstruction2d.h"
+#include "editor/pan_gesture.h"
 #include "editor/placed_object.h"
 #include "editor/placement_obstruction2d.h"
 #include "editor/pointer_probe.h"
@@ -34,8 +36,22 @@ void SimpleObjectPlacementController2D::OnDisabled() {
       this, &SimpleObjectPlacementController::HandleRotateLeft);
   events.rotateRightEvent.Unsubscribe<SimpleObjectPlacementController>(
       this, &SimpleObjectPlacementController::HandleRotateRight);
+  _stroke.End();
   HideHighlightObject();
   if (PlacementObstruction2D* checker = currentPlacementObstruction2D.Get()) checker->Deselect();
+}
+
+void SimpleObjectPlacementController2D::HandleLeftClick(ButtonStatus status) {
+  if (IsPanGestureHeld(GetWorld())) {
+    _stroke.End();
+    return;
+  }
+  if (status != ButtonStatus::Down) {
+    _stroke.Continue(status);
+    return;
+  }
+  if (HitUIObject() || _stroke.Begin()) return;
+  SimpleObjectPlacementController::HandleLeftClick(status);
 }
 
 void SimpleObjectPlacementController2D::CreateObject(const std::string& objectName) {
@@ -56,24 +72,32 @@ void SimpleObjectPlacementController2D::CreateObject(const std::string& objectNa
 }
 
 void SimpleObjectPlacementController2D::MoveObject() {
+  if (const std::optional<engine::Vec2> pointer = PointerWorldPoint(GetWorld())) MoveCarriedTo(*pointer);
+}
+
+std::optional<engine::Vec3> SimpleObjectPlacementController2D::MoveCarriedTo(engine::Vec2 point) {
   engine::WorldObject* carried = currentObject.Get();
-  const std::optional<engine::Vec2> pointer = PointerWorldPoint(GetWorld());
-  if (!carried || !pointer) return;
-  carried->transform().SetPosition({pointer->x, pointer->y, defaultZPlane});
+  if (!carried) return std::nullopt;
+  carried->transform().SetPosition({point.x, point.y, defaultZPlane});
   if (Obstruction2D* footprint = currentObjectObstruction2D.Get(); footprint && footprint->snapToGrid)
     footprint->SnapToGrid();
+  return carried->transform().Position();
 }
 
 void SimpleObjectPlacementController2D::Place() {
-  engine::WorldObject* carried = currentObject.Get();
-  if (!carried) return;
   // The click is heard before this frame's follow, so the copy may still stand where the pointer was a
   // frame ago (or, fresh from the last placement, where it was made); and its checker's overlap reports
   // come only with a physics step, which a 60 Hz frame of a 50 Hz physics sometimes lacks. Both are
   // brought up to the pointer before the copy is judged.
   MoveObject();
+  StampWhereCarried();
+}
+
+bool SimpleObjectPlacementController2D::StampWhereCarried() {
+  engine::WorldObject* carried = currentObject.Get();
+  if (!carried) return false;
   PlacementObstruction2D* checker = currentPlacementObstruction2D.Get();
-  if (checker && !checker->CheckNow()) return;
+  if (checker && !checker->CheckNow()) return false;
   PutOnObstructionLayer(*carried);
   if (checker) checker->Deselect();
   if (engine::WorldObject* root = FindMapRoot(GetWorld())) carried->transform().SetParent(root, true);
@@ -82,9 +106,11 @@ void SimpleObjectPlacementController2D::Place() {
 
   CreateObject(currentObjectName);
   if (isEditing) SetState(State::editing);
+  return true;
 }
 
 void SimpleObjectPlacementController2D::Edit() {
+  if (MapSelection* selection = MapSelection::Of(GetWorld()); selection && selection->TakePress()) return;
   const ProbeHit hit = ProbeUnderPointer(GetWorld(), static_cast<float>(maxRayLength));
   engine::WorldObject* picked = hit.PlacedObject();
   if (!picked) return;

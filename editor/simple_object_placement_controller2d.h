@@ -6,10 +6,13 @@
 // pointer. The left and right keys turn the carried object by its footprint's snap angle, or by 1 degree
 // without rotation snap.
 //
-// Edits are recorded into the world's EditHistory when it has one.
+// A held press paints, fills a rectangle or erases (see PaintStroke). Edits are recorded into the world's
+// EditHistory when it has one.
 
+#include <optional>
 #include <string>
 
+#include "editor/paint_stroke.h"
 #include "editor/simple_object_placement_controller.h"
 #include "engine/core/handle.h"
 
@@ -27,7 +30,16 @@ class SimpleObjectPlacementController2D : public SimpleObjectPlacementController
   /// The carried object's placement checker.
   engine::Handle<PlacementObstruction2D> currentPlacementObstruction2D;
 
-  SimpleObjectPlacementController2D() = default;
+  SimpleObjectPlacementController2D() : _stroke(*this) {}
+
+  /// The click of the base, and the stroke of a press held (ignored while Space pans the view).
+  void HandleLeftClick(ButtonStatus status) override;
+  /// Moves the carried object to `point` (at defaultZPlane, snapped when it snaps) and returns where it
+  /// now stands; nothing when nothing is carried.
+  std::optional<engine::Vec3> MoveCarriedTo(engine::Vec2 point);
+  /// Puts the carried object down where it stands when it may stand there, and carries a fresh copy (or,
+  /// for a picked-up object, returns to editing). False when it may not stand there.
+  bool StampWhereCarried();
 
   /// Carries a new object: its group is the text before the first "_" of `objectName` (else the current
   /// palette group). Without such a template: the error "Object <name> does not seem to exist", viewing.
@@ -52,6 +64,8 @@ class SimpleObjectPlacementController2D : public SimpleObjectPlacementController
  private:
   /// The rotation step of the carried object, in degrees.
   int RotationStep() const;
+
+  PaintStroke _stroke;
 };
 
 }  // namespace Tesk

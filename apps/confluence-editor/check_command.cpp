@@ -8,10 +8,14 @@
 #include "apps/confluence-editor/map_command_world.h"
 #include "apps/scenes/temp_data_folder.h"
 #include "editor/load_admission.h"
+#include "editor/grid_snapping.h"
+#include "editor/puzzle_checks.h"
 #include "engine/core/log.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
+#include "map/map_coordinate_fault.h"
 #include "map/map_editor_settings.h"
+#include "map/placed_map_name.h"
 #include "map/prefab_group.h"
 
 namespace confluence_editor {
@@ -32,7 +36,26 @@ struct CheckResult {
   bool dark = false;
   bool success = false;
   std::string message;
+  /// The first object whose position or rotation does not read, when the load stopped at one.
+  std::optional<Tesk::CoordinateFault> fault;
+  bool puzzleChecked = false;
+  std::vector<std::string> puzzle;
 };
+
+// The grid the editor makes for the header's size: centred on the origin, odd sizes on a cell centre.
+engine::Rect GridOfSize(const Tesk::MapHeaderSize& size) {
+  const auto w = static_cast<float>(size.width), h = static_cast<float>(size.height);
+  const float cx = Tesk::SnapCoordinate(0, size.width);
+  const float cy = Tesk::SnapCoordinate(0, size.height);
+  return {cx - w / 2, cy - h / 2, w, h};
+}
+
+std::vector<std::string> PuzzleWarnings(MapCommandWorld& w, const Tesk::MapHeaderSize& size) {
+  std::vector<Tesk::PuzzlePiece> pieces;
+  for (const engine::WorldObject* child : w.runtime.mapManager->GetMapRoot().transform().Children())
+    pieces.push_back({Tesk::PlacedName(*child), engine::Vec2(child->transform().Position())});
+  return Tesk::CheckPuzzle(pieces, GridOfSize(size));
+}
 
 // Objects created from the placeholder: named group + "_" + the placeholder's name, for a group that has
 // no template of that name.
@@ -50,7 +73,7 @@ std::vector<std::string> PlaceholderNames(MapCommandWorld& w) {
   return names;
 }
 
-void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
+void LoadIntoWorld(const std::string& fileName, bool puzzle, CheckResult& r) {
   MapCommandWorld w;
   Tesk::MapManager2D& manager = *w.runtime.mapManager;
   manager.GetMaps(true);
@@ -86,9 +109,13 @@ void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
       r.leftOut.push_back(e.text.substr(Tesk::kLeftOutWarning.size()));
     }
   r.dark = w.darkness->dark;
+  if (puzzle) {
+    r.puzzleChecked = true;
+    r.puzzle = PuzzleWarnings(w, r.size);
+  }
 }
 
-CheckResult Check(const std::string& file) {
+CheckResult Check(const std::string& file, bool puzzle) {
   CheckResult r;
   r.file = file;
   const std::string fileName = std::filesystem::path(file).filename().string();
@@ -114,7 +141,14 @@ CheckResult Check(const std::string& file) {
     r.reason = written.error;
     r.message = r.reason;
   } else {
-    LoadIntoWorld(fileName, r);
+    LoadIntoWorld(fileName, puzzle, r);
+    // Also after a load that went through: a position out of range loads, but breaks the level.
+    if (r.registered) r.fault = Tesk::FindCoordinateFault(*bytes);
+    if (r.fault && r.success) {
+      r.success = false;
+      r.message = "Position out of range, " + r.fault->name;
+    }
+    if (r.fault) r.message += ": " + Tesk::DescribeCoordinateFault(*r.fault);
   }
   engine::SetDataFolderOverride({});
   return r;
@@ -136,6 +170,10 @@ void PrintText(const CheckResult& r, std::ostream& out) {
   out << "  left out: " << r.leftOut.size() << "\n";
   for (const std::string& why : r.leftOut) out << "    " << why << "\n";
   out << "  result: " << (r.success ? "success" : "failure") << ", " << r.message << "\n";
+  if (!r.puzzleChecked) return;
+  out << "  puzzle: " << (r.puzzle.empty() ? "no warnings" : std::to_string(r.puzzle.size()) + " warning(s)")
+      << "\n";
+  for (const std::string& warning : r.puzzle) out << "    " << warning << "\n";
 }
 
 void PrintJson(const CheckResult& r, std::ostream& out) {
@@ -149,18 +187,26 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
   j["left_out"] = r.leftOut;
   j["success"] = r.success;
   j["message"] = r.message;
+  j["fault"] = nullptr;
+  if (r.fault)
+    j["fault"] = {{"object", r.fault->number},
+                  {"of", r.fault->count},
+                  {"name", r.fault->name},
+                  {"field", r.fault->field},
+                  {"text", r.fault->text ? nlohmann::json(*r.fault->text) : nlohmann::json()}};
+  if (r.puzzleChecked) j["puzzle"] = r.puzzle;
   out << JsonLine(j);
 }
 
 }  // namespace
 
-int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostream& out) {
+int RunCheckCommand(const std::vector<std::string>& files, bool json, std::ostream& out, bool puzzle) {
   engine::log::SetConsoleEnabled(false);
   bool allLoaded = true;
   for (const std::string& file : files) {
-    const CheckResult r = Check(file);
+    const CheckResult r = Check(file, puzzle);
     // A file the game would play without some of its objects is not fine either.
-    allLoaded = allLoaded && r.success && r.leftOut.empty();
+    allLoaded = allLoaded && r.success && r.leftOut.empty() && r.puzzle.empty();
     if (json) {
       PrintJson(r, out);
     } else {

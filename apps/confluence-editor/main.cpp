@@ -2,7 +2,7 @@
 // scenes headless); the level designers' commands work without one:
 //   confluence-editor [--data-dir D] [--headless] [--frames N] [--screenshot FILE] ...
 //   confluence-editor maps [--data-dir D] [--json]
-//   confluence-editor check [--json] FILE...
+//   confluence-editor check [--json] [--puzzle] FILE...
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -96,6 +96,10 @@ int main(int argc, char** argv) {
   std::vector<std::string> files;
   CLI::App* check = app.add_subcommand("check", "Load map files into a headless world as the game would");
   check->add_flag("--json", checkJson, "One JSON object per file per line");
+  bool checkPuzzle = false;
+  check->add_flag(
+      "--puzzle", checkPuzzle,
+      "Also run the editor's puzzle checks (starts, gates, links, sliders); a warning fails the file");
   check->add_option("FILE", files, "Map files to check")->required();
   check->footer(
       "A file name that begins with \"-\" goes after \"--\": confluence-editor check -- -draft.xml");
@@ -104,6 +108,6 @@ int main(int argc, char** argv) {
   if (!dataDir.empty()) engine::SetDataFolderOverride(dataDir);
 
   if (*maps) return confluence_editor::RunMapsCommand(mapsJson, std::cout, std::cerr);
-  if (*check) return confluence_editor::RunCheckCommand(files, checkJson, std::cout);
+  if (*check) return confluence_editor::RunCheckCommand(files, checkJson, std::cout, checkPuzzle);
   return RunWindow(window);
 }

@@ -53,6 +53,10 @@ int RunMapsCommand(bool json, std::ostream& out, std::ostream& err) {
   for (const auto& map : maps.Maps()) PrintMap(*map, json, out);
   for (const Tesk::SkippedMapFile& skipped : manager.SkippedFiles()) PrintSkipped(skipped, json, out);
   if (!json) out << maps.Count() << " map(s), " << manager.SkippedFiles().size() << " left out\n";
+  // Listing reads each map's header only: a fault among its objects shows when the map is loaded.
+  if (!json && maps.Count() > 0)
+    out << "Only the headers were read; confluence-editor check FILE... loads the objects too (--puzzle for "
+           "the puzzle checks)\n";
   return problem.empty() ? 0 : 1;
 }
 

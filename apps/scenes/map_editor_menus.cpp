@@ -26,13 +26,14 @@ constexpr Vec2 kMenuButton{300, 58};
 
 constexpr const char* kControls =
     "Left click: place, pick up, select or delete, as the mode says\n"
-    "Right or middle drag: move the view      Wheel: zoom\n"
-    "Left and right arrows: turn the carried object\n"
-    "V view   E edit   X delete   M move   R rotate\n"
-    "F: look at the selected object (advanced method)\n"
-    "Ctrl+Z undo   Ctrl+Y or Ctrl+Shift+Z redo   Ctrl+D duplicate\n"
+    "Drag while placing: paint a row   Shift+drag: fill a rectangle\n"
+    "Edit: drag on the grid to choose, Shift+click to add, drag the choice to move it, Delete removes it\n"
+    "Delete mode: drag to erase   Left and right arrows: turn the carried object\n"
+    "Right, middle or Space+left drag: move the view   Wheel: zoom at the pointer   Home: whole map\n"
+    "Simple placement: V view  E edit  X delete   Advanced placement: V  M move  R rotate  X  F look at\n"
+    "Ctrl+Z undo  Ctrl+Y redo  Ctrl+C copy  Ctrl+V paste at the pointer  Ctrl+D duplicate\n"
     "F5: play the map as it stands\n"
-    "Escape: this menu, or back to editing";
+    "Escape: let go of what is in hand, then this menu";
 
 Button& MenuButton(World& world, WorldObject& card, const char* name, const char* caption, Color color,
                    Vec2 at, MapEditorUIManager& screen, void (MapEditorUIManager::*action)()) {
@@ -117,9 +118,9 @@ void BuildNewMap(World& world, WorldObject& canvas, MapEditorUIManager& screen) 
 
 void BuildControls(World& world, WorldObject& canvas, MapEditorUIManager& screen) {
   // Over every other panel and independent of them: DisableAllPanels leaves it alone.
-  RectTransform& card = ui::Card(world, canvas, "ControlsPanel", {0.5f, 0.5f}, {760, 420});
+  RectTransform& card = ui::Card(world, canvas, "ControlsPanel", {0.5f, 0.5f}, {1000, 480});
   Text& text = ui::LabelAt(world, card.Owner(), "Text", kControls, editor_ui::kFieldText, {0.5f, 1},
-                           {700, 300}, {0, -190}, ui::kInk);
+                           {940, 330}, {0, -100}, ui::kInk);
   text.alignment = TextAlignment::UpperLeft;
   ui::LabelAt(world, card.Owner(), "Heading", "Controls", ui::kTitleSize, {0.5f, 1}, {700, 50}, {0, -30});
   Button& close =

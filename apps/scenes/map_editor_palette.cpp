@@ -73,10 +73,18 @@ Tesk::ObjectIcon& MakeTile(World& world, WorldObject& content) {
   return icon;
 }
 
+// A group's button: slate, lighter under the pointer, and filled with the accent while it is the group
+// chosen (the one on show when the dialog opens), so hovering never looks like choosing.
 Toggle& MakeGroupButton(World& world, WorldObject& content) {
-  Toggle& toggle =
-      editor_ui::StateToggle(world, content, "PrefabGroupButton", "", {0.5f, 1}, {360, 46}, {0, 0});
+  constexpr Vec2 kSize{360, 46};
+  Toggle& toggle = editor_ui::StateToggle(world, content, "PrefabGroupButton", "", {0.5f, 1}, kSize, {0, 0});
   toggle.Owner().GetComponent<RectTransform>()->pivot = {0.5f, 1};
+  toggle.colors.highlightedColor = {0.4f, 0.46f, 0.68f, 1};
+  toggle.colors.pressedColor = {0.33f, 0.38f, 0.56f, 1};
+  if (auto* mark = static_cast<UiImage*>(toggle.graphic.Get())) {
+    mark->color = ui::kAccent;
+    mark->cornerRadius = kSize.y / 2;
+  }
   return toggle;
 }
 

@@ -21,6 +21,9 @@ void BuildMapEditorPalette(engine::World& world, engine::WorldObject& canvas,
 /// The options bars of both placement methods with undo and redo, and the settings button.
 void BuildMapEditorToolbar(engine::World& world, engine::WorldObject& canvas,
                            Tesk::MapEditorUIManager& screen);
+/// The status bar along the bottom: cell and object under the pointer, object count, map name and notices.
+void BuildMapEditorStatusBar(engine::World& world, engine::WorldObject& canvas,
+                             Tesk::MapEditorUIManager& screen);
 /// The settings menu, the new-map dialog and the controls help.
 void BuildMapEditorMenus(engine::World& world, engine::WorldObject& canvas, Tesk::MapEditorUIManager& screen);
 /// The save dialog with the puzzle warnings, and the preview frame on a canvas in screen pixels.

@@ -10,12 +10,14 @@
 #include "editor/edit_history.h"
 #include "editor/edit_shortcuts.h"
 #include "editor/grid2d.h"
+#include "editor/grid_overlay.h"
 #include "editor/input_manager.h"
 #include "editor/map_autosave.h"
 #include "editor/map_document_status.h"
 #include "editor/map_editor_camera2d.h"
 #include "editor/map_editor_ui_manager2d.h"
 #include "editor/map_preview_snapshot.h"
+#include "editor/map_selection.h"
 #include "editor/recent_maps.h"
 #include "editor/simple_object_placement_controller2d.h"
 #include "engine/core/log.h"
@@ -72,9 +74,10 @@ void BuildCamera(World& world) {
 }
 
 void BuildEditing(World& world, Tesk::MapRuntime& runtime) {
-  if (const ObjectTemplate* grid = world.Resources()->LoadTemplate("MapEditor/Grid2D"))
+  if (const ObjectTemplate* grid = world.Resources()->LoadTemplate("MapEditor/Grid2D")) {
     Tesk::Grid2D::CreateIfMissing(world, *grid, runtime.mapManager->Owner());
-  else
+    if (Tesk::Grid2D* made = Tesk::Grid2D::Instance(world)) made->Owner().AddComponent<Tesk::GridOverlay>();
+  } else
     log::Error("The map editor has no grid: MapEditor/Grid2D is missing");
   auto& input = world.CreateObject("InputManager").AddComponent<Tesk::InputManager>();
   input.viewMode = KeyCode::V;
@@ -87,6 +90,7 @@ void BuildEditing(World& world, Tesk::MapRuntime& runtime) {
   runtime.editor->advancedObjectPlacementController =
       &world.CreateObject("AdvancedPlacement").AddComponent<Tesk::AdvancedObjectPlacementController2D>();
   world.CreateObject("EditHistory").AddComponent<Tesk::EditHistory>();
+  world.CreateObject("MapSelection").AddComponent<Tesk::MapSelection>();
 }
 
 }  // namespace
@@ -114,6 +118,7 @@ void BuildMapEditorScene(World& world) {
   WorldObject& canvas = ui::MakeCanvas(world, "MapEditorCanvas", 0);
   BuildMapEditorPalette(world, canvas, screen);
   BuildMapEditorToolbar(world, canvas, screen);
+  BuildMapEditorStatusBar(world, canvas, screen);
   BuildMapEditorMenus(world, canvas, screen);
   BuildMapEditorSaveDialog(world, canvas, screen);
   BuildMapEditorLoadDialog(world, canvas, screen, settings);

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/panel_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 
@@ -21,8 +22,13 @@ using Tesk::MapEditorUIManager;
 
 namespace {
 
-constexpr Vec2 kToggleSize{112, 46};
-constexpr float kStep = 120;
+constexpr Vec2 kToggleSize{118, 46};
+constexpr float kStep = 124;
+
+// Captions carry their key ("Delete (X)"): set smaller where one would not fit its button.
+void FitCaptions(WorldObject& control) {
+  for (Text* text : control.GetComponentsInChildren<Text>(true)) text->shrinkToFit = 0.65f;
+}
 
 // Undo and redo are offered only while there is something to undo or redo.
 class HistoryButtons : public Behaviour {
@@ -43,6 +49,7 @@ Toggle& Mode(World& world, WorldObject& bar, const char* name, const char* capti
              MapEditorUIManager& screen, void (MapEditorUIManager::*action)()) {
   Toggle& toggle = editor_ui::StateToggle(world, bar, name, caption, {0, 0.5f}, kToggleSize,
                                           {20 + kStep * static_cast<float>(slot), 0});
+  FitCaptions(toggle.Owner());
   Handle<MapEditorUIManager> target(&screen);
   toggle.onValueChanged.Subscribe(Event<bool>::Handler::Of(&toggle, [target, action](bool) {
     if (MapEditorUIManager* s = target.Get()) (s->*action)();
@@ -53,9 +60,12 @@ Toggle& Mode(World& world, WorldObject& bar, const char* name, const char* capti
 void HistoryPair(World& world, WorldObject& bar, int slot) {
   auto& buttons = bar.AddComponent<HistoryButtons>();
   const float x = 20 + kStep * static_cast<float>(slot) + 16;
-  Button& undo = ui::PillButton(world, bar, "UndoButton", "Undo", ui::kCalm, {0, 0.5f}, kToggleSize, {x, 0});
-  Button& redo =
-      ui::PillButton(world, bar, "RedoButton", "Redo", ui::kCalm, {0, 0.5f}, kToggleSize, {x + kStep, 0});
+  Button& undo =
+      ui::PillButton(world, bar, "UndoButton", "Undo (Ctrl+Z)", ui::kCalm, {0, 0.5f}, kToggleSize, {x, 0});
+  Button& redo = ui::PillButton(world, bar, "RedoButton", "Redo (Ctrl+Y)", ui::kCalm, {0, 0.5f}, kToggleSize,
+                                {x + kStep, 0});
+  FitCaptions(undo.Owner());
+  FitCaptions(redo.Owner());
   buttons.undo = &undo;
   buttons.redo = &redo;
   ui::OnClick(undo, buttons, [](HistoryButtons& b) {
@@ -79,23 +89,25 @@ WorldObject& Bar(World& world, WorldObject& canvas, const char* name, int slots)
 
 void BuildMapEditorToolbar(World& world, WorldObject& canvas, MapEditorUIManager& screen) {
   WorldObject& simple = Bar(world, canvas, "OptionsPanelSimple", 5);
-  screen.viewButton = &Mode(world, simple, "ViewButton", "View", 0, screen, &MapEditorUIManager::ViewMode);
-  screen.editButton = &Mode(world, simple, "EditButton", "Edit", 1, screen, &MapEditorUIManager::EditMode);
+  screen.viewButton =
+      &Mode(world, simple, "ViewButton", "View (V)", 0, screen, &MapEditorUIManager::ViewMode);
+  screen.editButton =
+      &Mode(world, simple, "EditButton", "Edit (E)", 1, screen, &MapEditorUIManager::EditMode);
   screen.deleteButton =
-      &Mode(world, simple, "DeleteButton", "Delete", 2, screen, &MapEditorUIManager::DeleteMode);
+      &Mode(world, simple, "DeleteButton", "Delete (X)", 2, screen, &MapEditorUIManager::DeleteMode);
   HistoryPair(world, simple, 3);
   screen.optionsPanelSimple = &simple;
 
   WorldObject& advanced = Bar(world, canvas, "OptionsPanelAdvanced", 6);
-  screen.view = &Mode(world, advanced, "View", "View", 0, screen, &MapEditorUIManager::ViewMode);
-  screen.move = &Mode(world, advanced, "Move", "Move", 1, screen, &MapEditorUIManager::MoveMode);
-  screen.rotate = &Mode(world, advanced, "Rotate", "Rotate", 2, screen, &MapEditorUIManager::RotateMode);
-  screen.delete_ = &Mode(world, advanced, "Delete", "Delete", 3, screen, &MapEditorUIManager::DeleteMode);
+  screen.view = &Mode(world, advanced, "View", "View (V)", 0, screen, &MapEditorUIManager::ViewMode);
+  screen.move = &Mode(world, advanced, "Move", "Move (M)", 1, screen, &MapEditorUIManager::MoveMode);
+  screen.rotate = &Mode(world, advanced, "Rotate", "Rotate (R)", 2, screen, &MapEditorUIManager::RotateMode);
+  screen.delete_ = &Mode(world, advanced, "Delete", "Delete (X)", 3, screen, &MapEditorUIManager::DeleteMode);
   HistoryPair(world, advanced, 4);
   screen.optionsPanelAdvanced = &advanced;
 
-  Button& settings = ui::PillButton(world, canvas, "SettingsButton", "Menu", ui::kAccent, {0, 1}, {130, 60},
-                                    {ui::kMargin, -ui::kMargin / 2 - 5});
+  Button& settings = ui::PillButton(world, canvas, "SettingsButton", "Menu (Esc)", ui::kAccent, {0, 1},
+                                    {130, 60}, {ui::kMargin, -ui::kMargin / 2 - 5});
   ui::OnClick(settings, screen, &MapEditorUIManager::Settings);
   screen.settingsButton = &settings.Owner();
 }

@@ -80,6 +80,20 @@ TEST_F(InputManagerTest, ABindingLeftAtNoneNeverRaisesAndAConfiguredOneDoes) {
   EXPECT_EQ(view.Take(), (Statuses{Status::Down, Status::Hold, Status::Up}));
 }
 
+TEST_F(InputManagerTest, AModeLetterWithCtrlIsACommandNotAMode) {
+  Recorder view;
+  events().viewModeEvent.Subscribe(&view, &Recorder::On);
+  input->viewMode = KeyCode::V;
+  PressKey(KeyCode::RightControl);
+  Frame();
+  TapKey(KeyCode::V);
+  ReleaseKey(KeyCode::RightControl);
+  Frame();
+  EXPECT_TRUE(view.Take().empty()) << "Ctrl+V pastes and leaves the mode alone";
+  TapKey(KeyCode::V);
+  EXPECT_EQ(view.Take(), (Statuses{Status::Down, Status::Hold, Status::Up}));
+}
+
 TEST_F(InputManagerTest, ASecondManagerRaisesEveryEventTwice) {
   Recorder r;
   events().selectObjectEvent.Subscribe(&r, &Recorder::On);

@@ -52,13 +52,14 @@ TEST_F(EditorCameraTest, TheBoundsComeFromTheGridAtStart) {
   EXPECT_EQ(editorCamera->yMax, 7);
 }
 
-TEST_F(EditorCameraTest, TheWheelZoomsNoCloserThanOneAndWithoutLimitOutwards) {
+TEST_F(EditorCameraTest, TheWheelZoomsByAFactorPerNotchBetweenOneAndTwiceTheWholeMap) {
   struct Case {
     float notches;
     float size;
   };
-  // 0.1 axis units per notch, 0.3 of size per unit.
-  const Case cases[] = {{10, 4.7f}, {1000, 1}, {-10, 1.3f}, {-10000, 301.3f}};
+  // 1.75 per notch; the whole 25 x 14 map shows at 12.5 / (16 / 9) * 1.05 = 7.383 (its width decides).
+  const Case cases[] = {
+      {1, 5 / 1.75f}, {-2, 5 * 1.75f}, {1000, 1}, {-3, 1.75f * 1.75f * 1.75f}, {-100, 14.766f}};
   for (const Case& c : cases) {
     Wheel(c.notches);
     EXPECT_NEAR(camera->orthographicSize, c.size, 1e-3) << c.notches;
@@ -82,10 +83,11 @@ TEST_F(EditorCameraTest, TheWheelOverTheInterfaceLeavesTheZoomAlone) {
     Vec2 pointer;
     float size;
   };
-  const Case cases[] = {{{100, 360}, 5}, {{639, 700}, 5}, {{641, 360}, 4.7f}, {{1200, 20}, 4.4f}};
+  const Case cases[] = {
+      {{100, 360}, 5}, {{639, 700}, 5}, {{641, 360}, 5 / 1.75f}, {{1200, 20}, 5 / 1.75f / 1.75f}};
   for (const Case& c : cases) {
     Queue(InputEvent::Pointer(c.pointer));
-    Wheel(10);
+    Wheel(1);
     EXPECT_NEAR(camera->orthographicSize, c.size, 1e-3) << c.pointer.x << " " << c.pointer.y;
     EXPECT_EQ(gizmoCamera->orthographicSize, camera->orthographicSize);
   }
@@ -97,10 +99,10 @@ TEST_F(EditorCameraTest, RightAndMiddleDragsPanAgainstThePointer) {
     Vec2 pixels;
     Vec2 moved;
   };
-  // 0.1 axis units per pixel, 0.3 world units per unit.
-  const Case cases[] = {{MouseButton::Middle, {100, 0}, {-3, 0}},
-                        {MouseButton::Right, {100, 0}, {-3, 0}},
-                        {MouseButton::Right, {0, -50}, {0, 1.5f}},
+  // The map follows the pointer: 72 pixels per unit at size 5 on 720 lines.
+  const Case cases[] = {{MouseButton::Middle, {144, 0}, {-2, 0}},
+                        {MouseButton::Right, {144, 0}, {-2, 0}},
+                        {MouseButton::Right, {0, -36}, {0, 0.5f}},
                         {MouseButton::Left, {100, 0}, {0, 0}}};
   for (const Case& c : cases) {
     camera->transform().SetPosition({0, 0, -10});
@@ -137,9 +139,52 @@ TEST_F(EditorCameraTest, ALookAtBeyondTheBoundsEndsAtTheEdge) {
   EXPECT_NEAR(Centre().x, 12, 1e-4);
   EXPECT_NEAR(Centre().y, -3, 1e-4);
   // A look-at still running would pull the size back to 10 every frame.
-  Wheel(20);
+  Wheel(1);
   Frame(5);
-  EXPECT_NEAR(camera->orthographicSize, 9.4f, 1e-3);
+  EXPECT_NEAR(camera->orthographicSize, 10 / 1.75f, 1e-3);
+}
+
+TEST_F(EditorCameraTest, TheWheelKeepsThePointUnderThePointerWhereItWas) {
+  const Vec2 pointer{900, 200};
+  Queue(InputEvent::Pointer(pointer));
+  Frame();
+  const engine::Vec3 before = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+  for (float notches : {1.0f, 1.0f, -1.0f}) {
+    Wheel(notches);
+    const engine::Vec3 after = camera->ScreenToWorldPoint({pointer.x, pointer.y, 0});
+    EXPECT_NEAR(after.x, before.x, 1e-3) << notches;
+    EXPECT_NEAR(after.y, before.y, 1e-3) << notches;
+  }
+}
+
+TEST_F(EditorCameraTest, ALargeMapGoesFromCloseToWholeInAboutTenNotchesAndHomeFitsIt) {
+  grid->SetGridSize(500, 500);
+  editorCamera->UseGridSizeForBounds();
+  camera->orthographicSize = 1;
+  Queue(InputEvent::Pointer({640, 360}));
+  Frame();
+  int notches = 0;
+  while (camera->orthographicSize < 250 && notches < 20) {
+    Wheel(-1);
+    ++notches;
+  }
+  EXPECT_GE(notches, 9);
+  EXPECT_LE(notches, 11);
+
+  camera->transform().SetPosition({120, -80, -10});
+  camera->orthographicSize = 3;
+  TapKey(engine::KeyCode::Home);
+  EXPECT_EQ(Centre(), Vec2(0, 0));
+  EXPECT_NEAR(camera->orthographicSize, 250 * 1.05f, 1e-3);
+}
+
+TEST_F(EditorCameraTest, SpaceAndALeftDragPan) {
+  PressKey(engine::KeyCode::Space);
+  Frame();
+  DragBy(MouseButton::Left, {144, 0});
+  ReleaseKey(engine::KeyCode::Space);
+  Frame();
+  EXPECT_NEAR(Centre().x, -2, 1e-4);
 }
 
 }  // namespace

@@ -164,6 +164,17 @@ TEST_F(EditorScreen, EveryDialogButTheSettingsMenuDropsTheCarriedObject) {
   }
 }
 
+TEST_F(EditorScreen, EscapeFirstDropsTheCarriedObjectThenOpensTheMenu) {
+  NewMap();
+  screen->HandleObjectSelection("StoneBlock");
+  Frame();
+  TapKey(engine::KeyCode::Escape);
+  EXPECT_EQ(simple().GetCurrentObject(), nullptr);
+  EXPECT_TRUE(DefaultLayout()) << "the map stays on show";
+  TapKey(engine::KeyCode::Escape);
+  EXPECT_TRUE(Shown(screen->settingsPanel));
+}
+
 TEST_F(EditorScreen, TheEditToggleStaysLitWhileAnObjectIsCarried) {
   NewMap();
   screen->HandleObjectSelection("StoneBlock");

@@ -144,6 +144,13 @@ TEST_F(PaletteWorld, TheGroupListConfirmsTheGroupThatIsOnAndSizesItsContent) {
   groups.ConfirmButton();
   ASSERT_TRUE(map.editor().currentPrefabGroup);
   EXPECT_EQ(map.editor().currentPrefabGroup->name, "Five");
+
+  // Opened again, the list marks the group on show, whatever was clicked last time.
+  groups.options[0]->SetIsOn(true);
+  groupsPanel.SetActive(false);
+  groupsPanel.SetActive(true);
+  EXPECT_FALSE(groups.options[0]->IsOn());
+  EXPECT_TRUE(groups.options[1]->IsOn()) << "Five is on show";
 }
 
 }  // namespace

@@ -19,9 +19,10 @@ using Tesk::PuzzlePiece;
 constexpr engine::Rect kGrid{-10, -5, 20, 10};
 
 std::vector<PuzzlePiece> Playable() {
-  return {{"Start_Pyrok", {-8, 0}},    {"Start_Vodrin", {-7, 0}},      {"Gate_Red", {8, 0}},
-          {"Gate_Blue", {7, 0}},       {"Lever_Red", {0, -4}},         {"Door_Red", {3, 0}},
-          {"Door_Red_Active", {3, 3}}, {"Diamonds_RedDiamond", {0, 2}}};
+  return {{"Start_Pyrok", {-8, 0}},      {"Start_Vodrin", {-7, 0}},       {"Gate_Red", {8, 0}},
+          {"Gate_Blue", {7, 0}},         {"Lever_Red", {0, -4}},          {"Door_Red", {3, 0}},
+          {"Door_Red_Active", {3, 3}},   {"Diamonds_RedDiamond", {0, 2}}, {"Slider_White", {0, -2}},
+          {"SliderMirror_White", {4, 2}}};
 }
 
 std::vector<PuzzlePiece> Without(std::vector<PuzzlePiece> pieces, const std::string& name) {
@@ -54,6 +55,10 @@ TEST(PuzzleChecks, EachBrokenRuleGivesItsOneWarning) {
        "Platform_Blue never opens: no lever or pushover of key Blue"},
       {"block without marker", Without(Playable(), "Door_Red_Active"),
        "Door_Red has no open-pose marker (Door_Red_Active)"},
+      {"two blocks of one key", With(Playable(), {"Platform_Red", {5, 1}}),
+       "key Red has 2 doors and platforms (Door_Red, Platform_Red); a level moves one block per key"},
+      {"slider without mirror", With(Playable(), {"Slider_Blue", {0, -3}}),
+       "Slider_Blue turns nothing: no SliderMirror_Blue"},
       {"diamond outside", With(Playable(), {"Diamonds_BlueDiamond", {10.5f, 0}}),
        "Diamonds_BlueDiamond at (10.5, 0) stands outside the grid"},
       {"start outside", With(Without(Playable(), "Start_Pyrok"), {"Start_Pyrok", {0, -5.5f}}),

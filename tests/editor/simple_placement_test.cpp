@@ -245,6 +245,8 @@ TEST_F(SimplePlacementTest, EveryTemplateThePaletteOffersCanBePlacedOnAnEmptyGri
 // them by their map name: picked up, deleted and brought back, duplicated.
 TEST_F(SimplePlacementTest, ObjectsThatRenameThemselvesArePickedUpRestoredAndDuplicatedByTheirMapName) {
   Tesk::EditHistory& history = world.CreateObject("History").AddComponent<Tesk::EditHistory>();
+  grid->SetGridSize(30, 10);  // room for a duplicate a seesaw's width to the right
+  Frame();
   for (const char* name : {"Movables_Box", "Diamonds_RedDiamond", "Seesaws_Seesaw"}) {
     SCOPED_TRACE(name);
     Choose(name);

@@ -139,4 +139,76 @@ TEST(CheckCommand, FlushesEachFilesResultBeforeTheNext) {
   }
 }
 
+// A map of stone blocks whose second object carries `pos` and `rot` as its coordinates' text.
+std::string MapWithSecondObject(const std::string& pos, const std::string& rot) {
+  const std::string good =
+      "<Prefab><Name>Blocks_StoneBlock</Name><Pos><X>0.5</X><Y>0.5</Y><Z>0</Z></Pos>"
+      "<Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
+  return "<Map><MapInfo><MapName>M</MapName><Size><Width>10</Width><Height>10</Height></Size></MapInfo>"
+         "<GameObjects>" +
+         good + "<Prefab><Name>Blocks_SlopeUpLeft</Name><Pos>" + pos + "</Pos><Rot>" + rot +
+         "</Rot></Prefab>" + good + "</GameObjects></Map>";
+}
+
+TEST(CheckCommand, ABadValueIsNamedByItsObjectItsFieldAndItsText) {
+  const std::string goodPos = "<X>1.5</X><Y>0.5</Y><Z>0</Z>", goodRot = "<X>0</X><Y>0</Y><Z>0</Z>";
+  struct Case {
+    std::string pos, rot;
+    std::string field;
+    nlohmann::json text;
+    int objects;
+  };
+  const Case cases[] = {
+      {"<X>oops</X><Y>0.5</Y><Z>0</Z>", goodRot, "Pos/X", "oops", 1},
+      {"<X>1.5</X><Y>NaN</Y><Z>0</Z>", goodRot, "Pos/Y", "NaN", 1},
+      {goodPos, "<X>0</X><Y>0</Y><Z>oops</Z>", "Rot/Z", "oops", 1},
+      {"<X>1.5</X><Z>0</Z>", goodRot, "Pos/Y", nullptr, 1},
+      // Read as a number and loaded, but no map reaches there.
+      {"<X>1e30</X><Y>0.5</Y><Z>0</Z>", goodRot, "Pos/X", "1e30", 3},
+  };
+  ScratchFolder folder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::string file = folder.Write("bad.xml", MapWithSecondObject(c.pos, c.rot));
+    std::ostringstream json;
+    EXPECT_EQ(RunCheckCommand({file}, true, json), 1);
+    const nlohmann::json line = nlohmann::json::parse(json.str());
+    EXPECT_EQ(line["objects"], c.objects);
+    EXPECT_EQ(line["success"], false);
+    EXPECT_EQ(line["fault"]["object"], 2);
+    EXPECT_EQ(line["fault"]["of"], 3);
+    EXPECT_EQ(line["fault"]["name"], "Blocks_SlopeUpLeft");
+    EXPECT_EQ(line["fault"]["field"], c.field);
+    EXPECT_EQ(line["fault"]["text"], c.text);
+    std::ostringstream text;
+    RunCheckCommand({file}, false, text);
+    const std::string said =
+        c.text.is_null() ? c.field + " is missing" : c.field + " is \"" + std::string(c.text) + "\"";
+    EXPECT_NE(text.str().find("object 2 of 3 \"Blocks_SlopeUpLeft\": " + said), std::string::npos)
+        << text.str();
+  }
+  const std::string good = folder.Write("good.xml", MapWithSecondObject(goodPos, goodRot));
+  std::ostringstream json;
+  EXPECT_EQ(RunCheckCommand({good}, true, json), 0);
+  EXPECT_TRUE(nlohmann::json::parse(json.str())["fault"].is_null());
+}
+
+TEST(CheckCommand, WithPuzzleTheEditorsWarningsAreListedAndFailTheFile) {
+  ScratchFolder folder;
+  const std::string file = folder.Write("open.xml", MapWithSize("10", "10"));
+  std::ostringstream plain;
+  EXPECT_EQ(RunCheckCommand({file}, true, plain), 0) << "without --puzzle a loadable map passes";
+  EXPECT_FALSE(nlohmann::json::parse(plain.str()).contains("puzzle"));
+
+  std::ostringstream json;
+  EXPECT_EQ(RunCheckCommand({file}, true, json, true), 1);
+  const nlohmann::json line = nlohmann::json::parse(json.str());
+  ASSERT_EQ(line["puzzle"].size(), 4u) << line.dump();
+  EXPECT_EQ(line["puzzle"][0], "Pyrok has no start object (Start_Pyrok)");
+  std::ostringstream text;
+  RunCheckCommand({file}, false, text, true);
+  EXPECT_NE(text.str().find("  puzzle: 4 warning(s)\n    Pyrok has no start object"), std::string::npos)
+      << text.str();
+}
+
 }  // namespace

@@ -56,6 +56,9 @@ TEST(MapsCommand, PrintsTheSizesAsTheFilesWroteThem) {
             (nlohmann::json{{"name", "wide.xml"}, {"width", 2147483647}, {"height", 16777217}}));
   const MapsRun text = Maps(folder.path(), false);
   EXPECT_NE(text.out.find("  wide.xml  2147483647 x 16777217\n"), std::string::npos) << text.out;
+  EXPECT_NE(text.out.find("Only the headers were read; confluence-editor check FILE... loads the objects"),
+            std::string::npos)
+      << text.out;
 }
 
 TEST(MapsCommand, AMissingMapDirectoryIsEmptyNotAnError) {
@@ -63,6 +66,7 @@ TEST(MapsCommand, AMissingMapDirectoryIsEmptyNotAnError) {
   const MapsRun text = Maps(folder.path(), false);
   EXPECT_EQ(text.exitCode, 0);
   EXPECT_NE(text.out.find("empty: the folder does not exist yet"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("Only the headers"), std::string::npos) << "no maps, no hint";
   EXPECT_EQ(text.err, "");
   const MapsRun json = Maps(folder.path(), true);
   EXPECT_EQ(json.exitCode, 0);
