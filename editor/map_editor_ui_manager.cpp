@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "editor/advanced_object_placement_controller.h"
+#include "editor/carried_object_drop.h"
 #include "editor/confirm_prompt.h"
 #include "editor/map_document_status.h"
-#include "editor/carried_object_drop.h"
 #include "editor/map_preview_snapshot.h"
 #include "editor/recent_maps.h"
 #include "editor/simple_object_placement_controller.h"
@@ -27,9 +27,9 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "map/map_coordinate_fault.h"
 #include "map/map_file_format.h"
 #include "map/map_manager.h"
-#include "map/unreadable_map_value.h"
 
 namespace Tesk {
 namespace {
@@ -540,9 +540,10 @@ void MapEditorUIManager::OpenMap(std::shared_ptr<Map> map, const std::string& ma
 void MapEditorUIManager::OnMapLoaded(bool success, const std::string& message) {
   const std::shared_ptr<Map> loaded = std::exchange(loadingMap, nullptr);
   if (!success && loaded) {
-    const std::optional<UnreadableMapValue> bad = FindUnreadableMapValue(loaded->GetXMLData());
+    const std::optional<CoordinateFault> bad = FindCoordinateFault(loaded->GetXMLData());
     std::string text = ShownName(currentMapAttributes.mapName) + " stops at " +
-                       (bad ? bad->Describe() : message) + ". Only the objects before it are shown.";
+                       (bad ? DescribeCoordinateFault(*bad) : message) +
+                       ". Only the objects before it are shown.";
     if (!loadingMapName.empty())
       text +=
           " Saving over " + loadingMapName + " asks first; saving under a new name keeps that file as it is.";

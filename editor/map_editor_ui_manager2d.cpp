@@ -16,9 +16,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_image.h"
+#include "map/map_coordinate_fault.h"
 #include "map/map_file_name.h"
 #include "map/map_manager.h"
-#include "map/unreadable_map_value.h"
 
 namespace Tesk {
 namespace {
@@ -38,7 +38,7 @@ bool FileReadsOnlyInPart(const std::string& file, std::uint64_t maxBytes) {
   std::string error;
   const std::optional<std::string> text =
       engine::FileExists(file) ? engine::ReadFile(file, maxBytes, error) : std::nullopt;
-  return text && FindUnreadableMapValue(*text).has_value();
+  return text && FindCoordinateFault(*text).has_value();
 }
 
 // "a, b and c".

@@ -1,20 +1,21 @@
 #pragma once
 // Where a map file's objects stop being usable: the first object whose position or rotation has a
-// coordinate that is missing, does not read as a number or is not finite ("oops", "NaN", "INF"); the loader
-// stops there. Also a position further than kLargestPosition from the centre ("1e30"): the loader takes it,
-// but no map the editor makes reaches that far, cells can no longer be told apart in a float there, and the
-// physics misbehaves; it is always a broken file. This names the object and the text, so a designer can find
-// the line.
+// coordinate that is missing, does not read as a number or is not finite ("oops", "NaN", "INF"), or a
+// position further than kLargestPosition from the centre ("1e30"); the loader stops there. The loader itself
+// only says what kind of value and which object name; this names the object's place in the file and the
+// text, so a designer can find the line.
 
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "map/map_file_format.h"
+
 namespace Tesk {
 
-/// World units from the centre beyond which a position is out of range.
-inline constexpr float kLargestPosition = 1e6f;
+/// World units from the centre beyond which a position is out of range: where the loader stops reading.
+inline constexpr float kLargestPosition = kMaxMapCoordinate;
 
 struct CoordinateFault {
   /// The object's place among the file's objects, from 1.
@@ -27,7 +28,7 @@ struct CoordinateFault {
   std::string field;
   /// The coordinate's text as it stands in the file; nothing when the element is missing.
   std::optional<std::string> text;
-  /// It reads as a number, but a position out of range (the loader takes it).
+  /// It reads as a number, but a position out of range.
   bool outOfRange = false;
 };
 

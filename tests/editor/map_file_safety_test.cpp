@@ -103,7 +103,7 @@ TEST_F(MapFileSafety, AFileReadOnlyInPartSaysWhereItStoppedAndIsNotSavedOverUnas
   WriteMap("Ledge.xml", maptest::MapText(prefabs, "16", "10"));
   const std::string file = maptest::ReadAll(MapDir() / "Ledge.xml");
   Open("Ledge.xml");
-  EXPECT_THAT(TakePopup(), HasSubstr("object 3 of 5 (Blocks_StoneBlock): its position X is \"abc\""));
+  EXPECT_THAT(TakePopup(), HasSubstr("object 3 of 5 \"Blocks_StoneBlock\": Pos/X is \"abc\""));
   EXPECT_EQ(CountPlaced(), 2);
   Frame(20);
   EXPECT_EQ(engine::WindowTitle(*world), "Ledge \u2022 - Confluence map editor");

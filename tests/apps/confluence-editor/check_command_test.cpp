@@ -82,7 +82,9 @@ TEST(CheckCommand, FailsAMapThatWouldPlayWithoutSomeOfItsObjects) {
             nlohmann::json::array(
                 {"Blocks_StoneBlock at (0.5, 0.5): it overlaps Blocks_StoneBlock at (0.5, 0.5)"}));
   EXPECT_EQ(lines[1]["success"], false);
-  EXPECT_EQ(lines[1]["message"], "Invalid position value, Blocks_StoneBlock");
+  EXPECT_EQ(lines[1]["message"],
+            "Invalid position value, Blocks_StoneBlock: object 2 of 2 \"Blocks_StoneBlock\": "
+            "Pos/X is \"1e7\", out of range");
 
   std::ostringstream text;
   EXPECT_EQ(RunCheckCommand({pile}, false, text), 1);
@@ -141,13 +143,14 @@ TEST(CheckCommand, FlushesEachFilesResultBeforeTheNext) {
 
 // A map of stone blocks whose second object carries `pos` and `rot` as its coordinates' text.
 std::string MapWithSecondObject(const std::string& pos, const std::string& rot) {
-  const std::string good =
-      "<Prefab><Name>Blocks_StoneBlock</Name><Pos><X>0.5</X><Y>0.5</Y><Z>0</Z></Pos>"
-      "<Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
+  const auto stone = [](const char* x) {
+    return std::string("<Prefab><Name>Blocks_StoneBlock</Name><Pos><X>") + x +
+           "</X><Y>0.5</Y><Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
+  };
   return "<Map><MapInfo><MapName>M</MapName><Size><Width>10</Width><Height>10</Height></Size></MapInfo>"
          "<GameObjects>" +
-         good + "<Prefab><Name>Blocks_SlopeUpLeft</Name><Pos>" + pos + "</Pos><Rot>" + rot +
-         "</Rot></Prefab>" + good + "</GameObjects></Map>";
+         stone("0.5") + "<Prefab><Name>Blocks_SlopeUpLeft</Name><Pos>" + pos + "</Pos><Rot>" + rot +
+         "</Rot></Prefab>" + stone("2.5") + "</GameObjects></Map>";
 }
 
 TEST(CheckCommand, ABadValueIsNamedByItsObjectItsFieldAndItsText) {
@@ -163,8 +166,8 @@ TEST(CheckCommand, ABadValueIsNamedByItsObjectItsFieldAndItsText) {
       {"<X>1.5</X><Y>NaN</Y><Z>0</Z>", goodRot, "Pos/Y", "NaN", 1},
       {goodPos, "<X>0</X><Y>0</Y><Z>oops</Z>", "Rot/Z", "oops", 1},
       {"<X>1.5</X><Z>0</Z>", goodRot, "Pos/Y", nullptr, 1},
-      // Read as a number and loaded, but no map reaches there.
-      {"<X>1e30</X><Y>0.5</Y><Z>0</Z>", goodRot, "Pos/X", "1e30", 3},
+      // Read as a number, but no map reaches there.
+      {"<X>1e30</X><Y>0.5</Y><Z>0</Z>", goodRot, "Pos/X", "1e30", 1},
   };
   ScratchFolder folder;
   for (const Case& c : cases) {
