@@ -1,6 +1,7 @@
 #include "editor/simple_object_placement_controller2d.h"
 
 #include "editor/edit_history.h"
+#include "editor/grid_snapping.h"
 #include "editor/highlight_object.h"
 #include "editor/obstruction2d.h"
 #include "editor/placed_object.h"
@@ -59,9 +60,15 @@ void SimpleObjectPlacementController2D::MoveObject() {
   engine::WorldObject* carried = currentObject.Get();
   const std::optional<engine::Vec2> pointer = PointerWorldPoint(GetWorld());
   if (!carried || !pointer) return;
-  carried->transform().SetPosition({pointer->x, pointer->y, defaultZPlane});
-  if (Obstruction2D* footprint = currentObjectObstruction2D.Get(); footprint && footprint->snapToGrid)
-    footprint->SnapToGrid();
+  Obstruction2D* footprint = currentObjectObstruction2D.Get();
+  if (!footprint || !footprint->snapToGrid) {
+    carried->transform().SetPosition({pointer->x, pointer->y, defaultZPlane});
+    return;
+  }
+  const engine::Vec2 cells = footprint->GetDimensionsWithRotation();
+  carried->transform().SetPosition({CellUnderPointer(pointer->x, static_cast<int>(cells.x)),
+                                    CellUnderPointer(pointer->y, static_cast<int>(cells.y)), defaultZPlane});
+  footprint->SnapToGrid();
 }
 
 void SimpleObjectPlacementController2D::Place() {

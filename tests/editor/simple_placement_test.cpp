@@ -71,6 +71,38 @@ TEST_F(SimplePlacementTest, EveryAllowedClickStampsACopyAndCarriesAFreshOne) {
   EXPECT_EQ(controller->GetState(), State::placing);
 }
 
+// Wherever the pointer is inside a cell, a 1 x 1 object lands in that cell; an object with an even side
+// lands on the grid line nearest the pointer along that side (a gate is 1 x 2, turned 2 x 1).
+TEST_F(SimplePlacementTest, TheCarriedObjectLandsUnderThePointer) {
+  struct Case {
+    const char* name;
+    int rightTurns;
+    Vec2 pointer;
+    Vec2 landed;
+  };
+  const Case cases[] = {
+      {kStone, 0, {0.9f, 0.9f}, {0.5f, 0.5f}},         {kStone, 0, {0.1f, 0.1f}, {0.5f, 0.5f}},
+      {kStone, 0, {0.8f, 0.2f}, {0.5f, 0.5f}},         {kStone, 0, {-0.1f, 0.95f}, {-0.5f, 0.5f}},
+      {kStone, 0, {-0.9f, -0.1f}, {-0.5f, -0.5f}},     {kStone, 0, {2.99f, -1.01f}, {2.5f, -1.5f}},
+      {"Gate_Red", 0, {2.9f, 1.3f}, {2.5f, 1.0f}},     {"Gate_Red", 0, {2.1f, 1.6f}, {2.5f, 2.0f}},
+      {"Gate_Red", 1, {-1.4f, -2.9f}, {-1.0f, -2.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.pointer.x) + ", " +
+                 std::to_string(c.pointer.y));
+    Choose(c.name);
+    for (int i = 0; i < c.rightTurns; ++i) TapKey(KeyCode::RightArrow);
+    PointAt(c.pointer);
+    Frame(3);
+    EXPECT_EQ(Vec2(Carried()->transform().Position()), c.landed) << "the ghost shows where it lands";
+    ClickAt(c.pointer);
+    EXPECT_TRUE(PlacedAt(c.landed));
+    std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
+                                             root().transform().Children().end());
+    for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+  }
+}
+
 TEST_F(SimplePlacementTest, AClickWhereTheObjectMayNotStandKeepsItCarried) {
   PlaceStones({{0.5f, 0.5f}});
   Choose(kStone);
