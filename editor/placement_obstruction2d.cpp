@@ -39,6 +39,9 @@ void PlacementObstruction2D::Initialize() {
   if (!body) body = &object.AddComponent<engine::Rigidbody2D>();
   body->SetBodyType(engine::RigidbodyType2D::Kinematic);
   body->SetFreezeRotation(true);
+  // A physics block keeps its body out of the physics until the level starts; the footprint sensor rides
+  // on that body, and a sensor outside the physics is never found by the pointer or by another footprint.
+  body->SetSimulated(true);
 
   const auto* footprint = object.GetComponent<Obstruction2D>();
   boxCollider = footprint && footprint->boxCollider ? footprint->boxCollider.Get()

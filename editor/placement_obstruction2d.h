@@ -47,8 +47,8 @@ class PlacementObstruction2D : public engine::Behaviour {
   /// Footprints of other objects that overlap this one.
   std::vector<engine::Handle<engine::Collider2D>> activeColliders;
 
-  /// Prepares the object: a kinematic body that does not rotate, the footprint collider as a trigger
-  /// sensor shrunk by 0.1, the indicator box, and every other collider of the object and its children
+  /// Prepares the object: a simulated kinematic body that does not rotate, the footprint collider as a
+  /// trigger sensor shrunk by 0.1, the indicator box, and every other collider of the object and its children
   /// disabled except the axis handles. Call once, right after adding the checker.
   void Initialize();
   /// The object is being edited: shows the indicator box.

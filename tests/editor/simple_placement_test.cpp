@@ -10,6 +10,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "map/map_file_format.h"
+#include "map/map_manager2d.h"
 #include "map/placed_map_name.h"
 #include "map/prefab_manager.h"
 #include "tests/editor/editor_test_world.h"
@@ -97,6 +99,52 @@ TEST_F(SimplePlacementTest, TheCarriedObjectLandsUnderThePointer) {
     EXPECT_EQ(Vec2(Carried()->transform().Position()), c.landed) << "the ghost shows where it lands";
     ClickAt(c.pointer);
     EXPECT_TRUE(PlacedAt(c.landed));
+    std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
+                                             root().transform().Children().end());
+    for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+  }
+}
+
+// A physics block keeps its body out of the physics until play starts; in the editor it is found like any
+// other placed object.
+TEST_F(SimplePlacementTest, APlacedPhysicsBlockIsHighlightedMovedDeletedAndInTheWay) {
+  constexpr const char* kBlock = "Physics Blocks_PhysicsBlock";
+  Choose(kBlock);
+  ClickAt({0.5f, 0.5f});
+  ASSERT_TRUE(PlacedAt({0.5f, 0.5f}));
+  Choose(kStone);
+  ClickAt({0.5f, 0.5f});
+  EXPECT_EQ(CountPlaced(kStone), 0) << "no stone on the block";
+
+  controller->SetState(State::editing);
+  PointAt({0.5f, 0.5f});
+  Frame();
+  ASSERT_TRUE(Box());
+  EXPECT_EQ(Vec2(Box()->transform().Position()), Vec2(0.5f, 0.5f)) << "highlighted";
+  ClickAt({0.5f, 0.5f});
+  ClickAt({2.5f, 1.5f});
+  EXPECT_EQ(PlacedAt({0.5f, 0.5f}), nullptr);
+  ASSERT_TRUE(PlacedAt({2.5f, 1.5f})) << "moved";
+
+  controller->SetState(State::deleting);
+  ClickAt({2.5f, 1.5f});
+  EXPECT_EQ(CountPlaced(kBlock), 0) << "deleted";
+}
+
+// What the map file keeps of a turned object is the turn it shows.
+TEST_F(SimplePlacementTest, AnObjectTurnedWithTheArrowKeysIsSavedTurned) {
+  for (const char* name :
+       {"Light_LightSourceRight", "Light_LightSourceLeft", "Light_MirrorRising", "Movables_Box"}) {
+    SCOPED_TRACE(name);
+    Choose(name);
+    TapKey(KeyCode::RightArrow);
+    ClickAt({0.5f, 0.5f});
+    controller->SetState(State::viewing);
+    Frame(3);
+    const std::vector<Tesk::PlacedObjectRecord> saved = map.manager().PlacedObjects();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, name);
+    EXPECT_NEAR(saved[0].eulerAngles.z, 90, 1e-3);
     std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
                                              root().transform().Children().end());
     for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
