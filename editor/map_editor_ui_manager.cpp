@@ -20,6 +20,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
+#include "map/map_editor_settings.h"
 #include "map/map_manager.h"
 
 namespace Tesk {
@@ -126,10 +127,9 @@ void MapEditorUIManager::UpdateSizeInput(engine::TextInput* input, engine::Slide
   if (input->IsFocused()) {
     const std::optional<long long> typed = WholeNumber(input->GetText());
     if (!typed) return;
-    const QuillMapEditor* editor = Editor();
-    const long long low = editor ? editor->mapMinSize : static_cast<long long>(slider->MinValue());
-    const long long high = editor ? editor->mapMaxSize : static_cast<long long>(slider->MaxValue());
-    slider->SetValue(static_cast<float>(std::clamp(*typed, low, std::max(low, high))));
+    const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
+    slider->SetValue(static_cast<float>(
+        std::clamp<long long>(*typed, settings.SmallestMapSide(), settings.LargestMapSide())));
     return;
   }
   input->SetTextWithoutNotify(std::to_string(static_cast<long long>(std::trunc(slider->Value()))));
@@ -293,12 +293,11 @@ void MapEditorUIManager::ConfirmPrefabGroup() {
 void MapEditorUIManager::NewMapPanel() {
   ViewMode();
   DisableAllPanels();
-  if (const QuillMapEditor* editor = Editor()) {
-    for (engine::Slider* slider : {widthSlider.Get(), heightSlider.Get()}) {
-      if (!slider) continue;
-      slider->SetMinValue(static_cast<float>(editor->mapMinSize));
-      slider->SetMaxValue(static_cast<float>(editor->mapMaxSize));
-    }
+  const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
+  for (engine::Slider* slider : {widthSlider.Get(), heightSlider.Get()}) {
+    if (!slider) continue;
+    slider->SetMinValue(static_cast<float>(settings.SmallestMapSide()));
+    slider->SetMaxValue(static_cast<float>(settings.LargestMapSide()));
   }
   Show(newMapPanel, true);
 }

@@ -30,6 +30,7 @@ struct CheckResult {
   bool dark = false;
   bool success = false;
   std::string message;
+  std::vector<std::string> warnings;  // what loads but is not a map the editor would make
 };
 
 // Objects created from the placeholder: named group + "_" + the placeholder's name, for a group that has
@@ -48,6 +49,16 @@ std::vector<std::string> PlaceholderNames(MapCommandWorld& w) {
   return names;
 }
 
+// The game plays any size, but the editor makes only sides within its limits, and a map that is not at
+// least one cell each way has no room for anything.
+std::optional<std::string> SizeWarning(const Tesk::MapHeaderSize& size) {
+  static const Tesk::MapEditorSettings kSettings;
+  if (kSettings.IsMapSideMade(size.width) && kSettings.IsMapSideMade(size.height)) return std::nullopt;
+  return "the size " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+         " is not one the editor makes: each side is " + std::to_string(kSettings.SmallestMapSide()) +
+         " to " + std::to_string(kSettings.LargestMapSide()) + " cells";
+}
+
 void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
   MapCommandWorld w;
   Tesk::MapManager2D& manager = *w.runtime.mapManager;
@@ -62,6 +73,7 @@ void LoadIntoWorld(const std::string& fileName, CheckResult& r) {
   }
   r.registered = true;
   r.size = map->sizeInFile.value_or(Tesk::MapHeaderSize{});
+  if (std::optional<std::string> warning = SizeWarning(r.size)) r.warnings.push_back(*warning);
 
   static constexpr std::string_view kMissingLine = "!Warning !!! : Missing prefab in the xml. Name :   ";
   engine::LogCapture log;
@@ -127,6 +139,7 @@ void PrintText(const CheckResult& r, std::ostream& out) {
     out << (name == r.missing.front() ? " (for " : ", ") << '"' << name << '"';
   out << (r.missing.empty() ? "" : ")") << "\n";
   out << "  dark level: " << (r.dark ? "yes" : "no") << "\n";
+  for (const std::string& warning : r.warnings) out << "  warning: " << warning << "\n";
   out << "  result: " << (r.success ? "success" : "failure") << ", " << r.message << "\n";
 }
 
@@ -140,6 +153,7 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
   j["dark"] = r.dark;
   j["success"] = r.success;
   j["message"] = r.message;
+  j["warnings"] = r.warnings;
   out << JsonLine(j);
 }
 

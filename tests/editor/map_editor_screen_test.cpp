@@ -225,7 +225,7 @@ TEST_F(EditorScreen, TypedSizesAreClampedAndOnlyWholeNumbersMoveTheSlider) {
     const char* typed;
     float slider;
   };
-  const Case cases[] = {{"9999", 500}, {"-7", 0}, {"37", 37}, {"", 37}, {"4.5", 37}};
+  const Case cases[] = {{"9999", 500}, {"-7", 1}, {"0", 1}, {"37", 37}, {"", 37}, {"4.5", 37}};
   screen->NewMapPanel();
   Frame();
   engine::TextInput& width = *screen->widthValueLabel;
@@ -257,6 +257,33 @@ TEST_F(EditorScreen, TheNewMapDialogCancelsToTheSettingsMenuAndCreatesAnEmptyGri
   NewMap();
   EXPECT_TRUE(DefaultLayout());
   EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(20, 12));
+}
+
+// A map needs at least one cell each way: the sliders stop at 1, and a size from outside them (a slider
+// opened up further) makes no map at all.
+TEST_F(EditorScreen, TheNewMapDialogRefusesASideBelowOneCell) {
+  struct Case {
+    float width, height;
+    engine::Vec2 made;
+  };
+  const Case cases[] = {{500, 0, {500, 1}}, {0, 7, {1, 7}}, {-3, 0, {1, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    screen->NewMapPanel();
+    Frame();
+    screen->widthSlider->SetValue(c.width);
+    screen->heightSlider->SetValue(c.height);
+    Click("CreateButton");
+    EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), c.made);
+  }
+  NewMap();
+  screen->NewMapPanel();
+  Frame();
+  screen->heightSlider->SetMinValue(0);
+  screen->heightSlider->SetValue(0);
+  Click("CreateButton");
+  EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(20, 12)) << "the map stays";
+  EXPECT_TRUE(Shown(screen->newMapPanel));
 }
 
 TEST_F(EditorScreen, ALoadedMapGetsItsGridAndIsRememberedAmongTheRecentMaps) {
