@@ -6,6 +6,7 @@
 #include "editor/map_editor_ui_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_content.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
@@ -25,6 +26,16 @@ void PrefabGroupList::OnCreated() {
   options.clear();
   ClearList();
   DisplayPrefabGroupList();
+}
+
+void PrefabGroupList::OnEnabled() {
+  const QuillMapEditor* editor = QuillMapEditor::Instance(GetWorld());
+  const std::string group = editor && editor->currentPrefabGroup ? editor->currentPrefabGroup->name : "";
+  if (group == _groupWhenShown) return;
+  _groupWhenShown = group;
+  if (engine::RectTransform* area = content.Get())
+    if (engine::ScrollContent* scroll = engine::ScrollContent::Around(*area))
+      scroll->SetVerticalNormalizedPosition(1);
 }
 
 void PrefabGroupList::ClearList() {

@@ -1,8 +1,10 @@
 #pragma once
 // The editor's list of object groups: one toggle button per group of the table, mutually exclusive;
-// confirming makes the chosen group the palette's and returns the screen to its default layout.
+// confirming makes the chosen group the palette's and returns the screen to its default layout. Shown
+// again after the palette's group changed, it starts from the top.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -47,6 +49,10 @@ class PrefabGroupList : public engine::Behaviour {
  protected:
   /// Empties options, clears the content and fills it.
   void OnCreated() override;
+  void OnEnabled() override;
+
+ private:
+  std::string _groupWhenShown;
 };
 
 }  // namespace Tesk

@@ -18,7 +18,9 @@
 #include "editor/grid2d.h"
 #include "editor/map_editor_camera2d.h"
 #include "editor/map_editor_ui_manager.h"
+#include "editor/object_list.h"
 #include "editor/placed_object.h"
+#include "editor/prefab_group_list.h"
 #include "editor/simple_object_placement_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
@@ -29,6 +31,8 @@
 #include "engine/platform/window_title.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_content.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
@@ -284,6 +288,39 @@ TEST_F(EditorScreen, TheNewMapDialogRefusesASideBelowOneCell) {
   Click("CreateButton");
   EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(20, 12)) << "the map stays";
   EXPECT_TRUE(Shown(screen->newMapPanel));
+}
+
+// Scrolled down in a long group, another group is shown from its top, in the palette and in the group
+// list; the same group shown again keeps its place.
+TEST_F(EditorScreen, ThePaletteAndTheGroupListStartFromTheTopWhenTheGroupChanges) {
+  NewMap();
+  Tesk::PrefabGroupList& list = *world->FindObjectsOfType<Tesk::PrefabGroupList>(true).front();
+  engine::ScrollContent& groups = *engine::ScrollContent::Around(*list.content);
+  Tesk::ObjectList& objects = *world->FindObjectsOfType<Tesk::ObjectList>(true).front();
+  engine::ScrollContent& palette = *engine::ScrollContent::Around(*objects.content);
+  const auto show = [&](const std::string& group) {
+    screen->PrefabGroupsPanel();
+    Frame();
+    for (const engine::Handle<engine::Toggle>& option : list.options)
+      if (option->Owner().GetComponentInChildren<engine::Text>()->GetText() == group) option->SetIsOn(true);
+    groups.SetVerticalNormalizedPosition(0);  // the designer scrolled down to find it
+    list.ConfirmButton();
+    Frame();
+  };
+  show("Fluids");
+  // The content's place in the view: 0 at the top; a short group's content reads 1 at any place.
+  const float top = objects.content->AnchoredPosition().y;
+  palette.SetVerticalNormalizedPosition(0);
+  ASSERT_LT(palette.VerticalNormalizedPosition(), 0.5f) << "Fluids is longer than the palette";
+  screen->ConfirmPrefabGroup();
+  Frame();
+  EXPECT_LT(palette.VerticalNormalizedPosition(), 0.5f) << "the same group keeps its place";
+
+  show("Wind");
+  EXPECT_EQ(objects.content->AnchoredPosition().y, top) << "Wind from its top";
+  screen->PrefabGroupsPanel();
+  Frame();
+  EXPECT_EQ(groups.VerticalNormalizedPosition(), 1);
 }
 
 TEST_F(EditorScreen, ALoadedMapGetsItsGridAndIsRememberedAmongTheRecentMaps) {
