@@ -103,6 +103,7 @@ void PlacementObstruction2D::OnUpdate() {
     if (box.LocalPosition() != engine::Vec3(0, 0, 0)) box.SetLocalPosition({0, 0, 0});
     if (box.LocalRotation() != engine::Quat(1, 0, 0, 0)) box.SetLocalRotation(engine::Quat(1, 0, 0, 0));
   }
+  if (judgedOnMove) return;
   const engine::Vec3 position = transform().Position();
   if (glm::distance(position, lastPosition) > kMoveThreshold) {
     CheckPosition();
@@ -182,18 +183,18 @@ void PlacementObstruction2D::MarkOverlapped() {
 }
 
 void PlacementObstruction2D::OnTriggerEnter(engine::Collider2D& other) {
-  if (!IsRelevant(other)) return;
+  if (judgedOnMove || !IsRelevant(other)) return;
   activeColliders.emplace_back(&other);
   MarkOverlapped();
 }
 
 void PlacementObstruction2D::OnTriggerStay(engine::Collider2D& other) {
-  if (!IsRelevant(other)) return;
+  if (judgedOnMove || !IsRelevant(other)) return;
   MarkOverlapped();
 }
 
 void PlacementObstruction2D::OnTriggerExit(engine::Collider2D& other) {
-  if (!IsRelevant(other) || !IsInsideGrid()) return;
+  if (judgedOnMove || !IsRelevant(other) || !IsInsideGrid()) return;
   std::erase_if(activeColliders,
                 [&other](const engine::Handle<engine::Collider2D>& c) { return c == &other; });
   canBuild = true;

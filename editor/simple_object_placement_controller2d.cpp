@@ -48,7 +48,9 @@ void SimpleObjectPlacementController2D::CreateObject(const std::string& objectNa
   }
   engine::WorldObject& object = CreatePlaceable(GetWorld(), found, hidePosition, engine::Quat(1, 0, 0, 0));
   currentObject = object;
-  currentPlacementObstruction2D = AddPlacementChecker(object);
+  PlacementObstruction2D& checker = AddPlacementChecker(object);
+  checker.judgedOnMove = true;
+  currentPlacementObstruction2D = checker;
   currentObjectObstruction2D = object.GetComponent<Obstruction2D>();
   currentObjectName = objectName;
   // The probe looks at the footprint layer only, so it never finds the carried object itself.
@@ -60,29 +62,40 @@ void SimpleObjectPlacementController2D::MoveObject() {
   engine::WorldObject* carried = currentObject.Get();
   const std::optional<engine::Vec2> pointer = PointerWorldPoint(GetWorld());
   if (!carried || !pointer) return;
-  Obstruction2D* footprint = currentObjectObstruction2D.Get();
-  if (!footprint || !footprint->snapToGrid) {
-    carried->transform().SetPosition({pointer->x, pointer->y, defaultZPlane});
+  if (HitUIObject()) {
+    // A click over the interface places nothing, so no ghost may promise it there (a long slider would
+    // stand green on the map beside the palette).
+    carried->transform().SetPosition(hidePosition);
     return;
   }
-  const engine::Vec2 cells = footprint->GetDimensionsWithRotation();
-  carried->transform().SetPosition({CellUnderPointer(pointer->x, static_cast<int>(cells.x)),
-                                    CellUnderPointer(pointer->y, static_cast<int>(cells.y)), defaultZPlane});
-  footprint->SnapToGrid();
+  Obstruction2D* footprint = currentObjectObstruction2D.Get();
+  if (footprint && footprint->snapToGrid) {
+    const engine::Vec2 cells = footprint->GetDimensionsWithRotation();
+    carried->transform().SetPosition({CellUnderPointer(pointer->x, static_cast<int>(cells.x)),
+                                      CellUnderPointer(pointer->y, static_cast<int>(cells.y)),
+                                      defaultZPlane});
+    footprint->SnapToGrid();
+  } else {
+    carried->transform().SetPosition({pointer->x, pointer->y, defaultZPlane});
+  }
+  if (PlacementObstruction2D* checker = currentPlacementObstruction2D.Get()) checker->CheckNow();
 }
 
 void SimpleObjectPlacementController2D::Place() {
   engine::WorldObject* carried = currentObject.Get();
   if (!carried) return;
   // The click is heard before this frame's follow, so the copy may still stand where the pointer was a
-  // frame ago (or, fresh from the last placement, where it was made); and its checker's overlap reports
-  // come only with a physics step, which a 60 Hz frame of a 50 Hz physics sometimes lacks. Both are
-  // brought up to the pointer before the copy is judged.
+  // frame ago (or, fresh from the last placement, where it was made): it is brought up to the pointer,
+  // and judged there, first.
   MoveObject();
   PlacementObstruction2D* checker = currentPlacementObstruction2D.Get();
-  if (checker && !checker->CheckNow()) return;
+  if (checker && !checker->canBuild) return;
   PutOnObstructionLayer(*carried);
-  if (checker) checker->Deselect();
+  if (checker) {
+    // Placed, it is judged by the overlap reports again, like every object on the map.
+    checker->judgedOnMove = false;
+    checker->Deselect();
+  }
   if (engine::WorldObject* root = FindMapRoot(GetWorld())) carried->transform().SetParent(root, true);
   if (EditHistory* history = EditHistory::Of(GetWorld()))
     isEditing ? history->EndPickUp(*carried) : history->RecordPlacement(*carried);

@@ -151,6 +151,35 @@ TEST_F(SimplePlacementTest, AnObjectTurnedWithTheArrowKeysIsSavedTurned) {
   }
 }
 
+// The colour the carried object shows is the verdict a click there gets, from the frame it arrives: a
+// quick hand placing a row moves and clicks within a few frames, sooner than the overlap reports come.
+TEST_F(SimplePlacementTest, TheCarriedObjectShowsAtOnceWhetherAClickThereWouldPlaceIt) {
+  grid->SetGridSize(40, 20);
+  Frame();
+  for (const char* name : {"Slider_White", "SliderMirror_White", kStone}) {
+    SCOPED_TRACE(name);
+    Choose(name);
+    ClickAt({0.5f, 0.5f});
+    ASSERT_EQ(root().transform().ChildCount(), 1u);
+    for (Vec2 at : {Vec2{0.5f, 2.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, -1.5f}, Vec2{0.5f, 0.5f}}) {
+      PointAt(at);
+      world.RunFrame(1.0 / 60);  // a frame at the window's rate, which may run no physics step
+      const auto* checker = Carried()->GetComponent<Tesk::PlacementObstruction2D>();
+      const bool overlapping = at.y == 0.5f;
+      EXPECT_EQ(checker->canBuild, !overlapping) << at.y;
+      EXPECT_EQ(checker->canBuildMaterial->color, overlapping ? Tesk::PlacementObstruction2D::kInvalidColor
+                                                              : Tesk::PlacementObstruction2D::kValidColor)
+          << at.y;
+      EXPECT_TRUE(checker->canBuildCube->ActiveSelf()) << "the colour stays on show";
+    }
+    controller->SetState(State::viewing);
+    std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
+                                             root().transform().Children().end());
+    for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+    Frame(2);
+  }
+}
+
 TEST_F(SimplePlacementTest, AClickWhereTheObjectMayNotStandKeepsItCarried) {
   PlaceStones({{0.5f, 0.5f}});
   Choose(kStone);
@@ -272,6 +301,7 @@ TEST_F(SimplePlacementTest, AClickOverTheInterfaceDoesNothing) {
   Choose(kStone);
   ClickAt({-4.5f, 0.5f});
   EXPECT_EQ(CountPlaced(kStone), 0);
+  EXPECT_EQ(Carried()->transform().Position(), controller->hidePosition) << "no ghost under the panel";
   ClickAt({-3.5f, 0.5f});
   EXPECT_EQ(CountPlaced(kStone), 1);
 }
