@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "editor/advanced_object_placement_controller.h"
 #include "editor/map_preview_snapshot.h"
@@ -38,10 +39,13 @@ std::optional<long long> WholeNumber(const std::string& text) {
   return value;
 }
 
-// Size of a border of the preview frame: half the screen less half the picture, each half by integer
-// division, so the uncovered window is exactly where the snapshot reads.
-float Margin(int screen, int picture) {
-  return static_cast<float>(screen / 2 - picture / 2);
+// Sizes of the two borders of the preview frame along one axis: the near one (left, bottom) half the
+// screen less half the picture, each half by integer division, which is where the snapshot starts reading;
+// the far one the rest, so the uncovered window is exactly what the snapshot reads on a screen of odd size
+// too.
+std::pair<float, float> Margins(int screen, int picture) {
+  const int near = screen / 2 - picture / 2;
+  return {static_cast<float>(near), static_cast<float>(screen - near - picture)};
 }
 
 }  // namespace
@@ -342,12 +346,12 @@ void MapEditorUIManager::SetMapPreviewImage() {
   const MapEditorSettings& settings = editor ? *editor : MapEditorSettings::Of(GetWorld());
   const engine::UiSystem& ui = GetWorld().GetSystem<engine::UiSystem>();
   const int screenW = static_cast<int>(ui.ScreenSize().x), screenH = static_cast<int>(ui.ScreenSize().y);
-  const float tall = Margin(screenH, settings.mapPreviewImageHeight);
-  const float wide = Margin(screenW, settings.mapPreviewImageWidth);
-  for (engine::RectTransform* border : {topBorder.Get(), bottomBorder.Get()})
-    if (border) border->sizeDelta = {9000, tall};
-  for (engine::RectTransform* border : {leftBorder.Get(), rightBorder.Get()})
-    if (border) border->sizeDelta = {wide, 9000};
+  const auto [bottom, top] = Margins(screenH, settings.mapPreviewImageHeight);
+  const auto [left, right] = Margins(screenW, settings.mapPreviewImageWidth);
+  if (engine::RectTransform* border = bottomBorder.Get()) border->sizeDelta = {9000, bottom};
+  if (engine::RectTransform* border = topBorder.Get()) border->sizeDelta = {9000, top};
+  if (engine::RectTransform* border = leftBorder.Get()) border->sizeDelta = {left, 9000};
+  if (engine::RectTransform* border = rightBorder.Get()) border->sizeDelta = {right, 9000};
   isTakingMapPreview = true;
 }
 
@@ -360,12 +364,17 @@ void MapEditorUIManager::AssignMapPreviewImage(std::shared_ptr<engine::Image> pi
   isTakingMapPreview = false;
 }
 
+void MapEditorUIManager::ForgetMapPicture() {
+  if (engine::UiImage* image = savePreviewImage.Get()) image->sprite = engine::Sprite();
+}
+
 void MapEditorUIManager::LoadMap() {
   if (selectedMapName.empty()) return;
   QuillMapEditor* editor = Editor();
   MapManager* manager = editor ? editor->mapManager.Get() : nullptr;
   if (!manager) return;
   manager->ClearMap();
+  ForgetMapPicture();
   const std::string name = selectedMapName;
   engine::Handle<MapEditorUIManager> self(this);
   loadingUnsavedMap = false;
@@ -387,6 +396,7 @@ void MapEditorUIManager::OpenMap(std::shared_ptr<Map> map, const std::string& ma
   if (!manager || !map) return;
   ViewMode();
   manager->ClearMap();
+  ForgetMapPicture();
   currentMapAttributes = map->GetMapAttributes();
   currentMapAttributes.mapName = mapName;
   loadingUnsavedMap = true;

@@ -182,6 +182,8 @@ class MapEditorUIManager : public Singleton<MapEditorUIManager> {
   SimpleObjectPlacementController* SimpleController();
   AdvancedObjectPlacementController* AdvancedController();
   static void Show(const PanelHandle& panel, bool shown);
+  /// Another map comes: the save dialog's picture was of the one before.
+  void ForgetMapPicture();
   static bool IsShown(const PanelHandle& panel);
 
   bool isTakingMapPreview = false;

@@ -60,6 +60,7 @@ void MapEditorUIManager2D::CreateNewMap() {
   if (QuillMapEditor* editor = Editor(); editor && editor->mapManager) editor->mapManager->ClearMap();
   if (MapEditorCamera2D* camera = MapEditorCamera2D::Instance(world)) camera->UseGridSizeForBounds();
   currentMapAttributes = MapAttributes{};
+  ForgetMapPicture();
   DisableAllPanels();
   EnableDefaultPanels();
   OnMapChanged.Raise(true);

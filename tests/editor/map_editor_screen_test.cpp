@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,8 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/window_title.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_content.h"
@@ -321,6 +324,57 @@ TEST_F(EditorScreen, ThePaletteAndTheGroupListStartFromTheTopWhenTheGroupChanges
   screen->PrefabGroupsPanel();
   Frame();
   EXPECT_EQ(groups.VerticalNormalizedPosition(), 1);
+}
+
+// The frame leaves uncovered exactly the pixels the picture is read from, on screens of odd size too.
+TEST_F(EditorScreen, ThePreviewFrameUncoversExactlyWhatThePictureTakes) {
+  for (const engine::Vec2 screenSize :
+       {engine::Vec2(1280, 720), engine::Vec2(1281, 721), engine::Vec2(1100, 650)}) {
+    SCOPED_TRACE(std::to_string(screenSize.x) + " x " + std::to_string(screenSize.y));
+    const int w = static_cast<int>(screenSize.x), h = static_cast<int>(screenSize.y);
+    world->GetSystem<engine::RenderSystem>().UseBackend(std::make_unique<engine::NullBackend>(w, h));
+    screen->SaveMapPanel();
+    Click("PictureButton");
+    const engine::Rect read{static_cast<float>(w / 2 - 256), static_cast<float>(h / 2 - 256), 512, 512};
+    const float left = screen->leftBorder->ScreenRect().Max().x, right = screen->rightBorder->ScreenRect().x;
+    const float bottom = screen->bottomBorder->ScreenRect().Max().y, top = screen->topBorder->ScreenRect().y;
+    EXPECT_EQ(left, read.x);
+    EXPECT_EQ(right, read.x + read.width);
+    EXPECT_EQ(bottom, read.y);
+    EXPECT_EQ(top, read.y + read.height);
+    TapKey(engine::KeyCode::Escape);
+  }
+}
+
+// A picture belongs to the map it was taken of: a new map or another map opened starts without one.
+TEST_F(EditorScreen, TheSaveDialogForgetsThePictureOfTheMapBefore) {
+  std::filesystem::create_directories(Tesk::QuillMapEditor::MapDirectory());
+  std::ofstream(Tesk::QuillMapEditor::MapDirectory() + "/Cave.xml")
+      << maptest::MapText(maptest::Prefab("Blocks_StoneBlock"), "30", "18");
+  const auto takePicture = [&] {
+    screen->SaveMapPanel();
+    Click("PictureButton");
+    TapKey(engine::KeyCode::Space);
+    Frame();
+    ASSERT_FALSE(screen->savePreviewImage->sprite.Empty());
+    screen->CancelSaveMap();
+  };
+  const std::pair<const char*, std::function<void()>> others[] = {{"new map", [&] { NewMap(); }},
+                                                                  {"open map", [&] {
+                                                                     screen->ConfirmLoadMap("Cave.xml");
+                                                                     Frame(5);
+                                                                   }}};
+  NewMap();
+  for (const auto& [what, open] : others) {
+    SCOPED_TRACE(what);
+    takePicture();
+    open();
+    EXPECT_TRUE(screen->savePreviewImage->sprite.Empty());
+    screen->SaveMapPanel();
+    Frame();
+    EXPECT_EQ(screen->savePreviewImage->color.a, 0) << "the dialog shows no picture";
+    screen->CancelSaveMap();
+  }
 }
 
 TEST_F(EditorScreen, ALoadedMapGetsItsGridAndIsRememberedAmongTheRecentMaps) {
