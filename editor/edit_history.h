@@ -11,9 +11,11 @@
 // or makes it again from its template.
 //
 // A new record drops what could be redone. Loading a map ends the history (the entries would speak of the
-// previous map's objects). Main thread only.
+// previous map's objects), except the reload of the same map that a play-test comes back with: the kept
+// history goes on over the objects it reloads. Main thread only.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -82,6 +84,15 @@ class EditHistory : public engine::Behaviour {
   /// Forgets every entry (and a pending pick-up or change).
   void Clear();
 
+  struct Kept;
+  /// The entries and the objects they stand for, by the objects' order under the map root, to go on with
+  /// in another scene over the same objects reloaded in that order (see ResumeOnNextLoad). A drag still
+  /// held ends first.
+  Kept Keep();
+  /// The next map load gives back `kept`: its entries then act on the objects loaded, in order, when they
+  /// are as many as were kept and bear the same names; otherwise the history starts empty (logged).
+  void ResumeOnNextLoad(Kept kept);
+
  protected:
   /// Subscribes to the map manager's loads, which end the history.
   void OnEnabled() override;
@@ -119,6 +130,8 @@ class EditHistory : public engine::Behaviour {
   void SubscribeToLoads();
   void ForgetOnMapLoad(engine::WorldObject& mapRoot);
 
+  void Resume(Kept kept, engine::WorldObject& mapRoot);
+
   std::vector<Entry> _undo;
   std::vector<Entry> _redo;
   std::optional<Pending> _pickUp;
@@ -127,6 +140,17 @@ class EditHistory : public engine::Behaviour {
   std::unordered_map<int, engine::Handle<engine::WorldObject>> _objects;
   std::unordered_map<const engine::WorldObject*, int> _ids;
   engine::Handle<engine::Behaviour> _subscribedManager;
+  std::shared_ptr<Kept> _resume;
+
+ public:
+  struct Kept {
+    std::vector<Entry> undo;
+    std::vector<Entry> redo;
+    int nextId = 1;
+    /// Per object under the map root, in order: its name and its number (0 for one no entry speaks of).
+    std::vector<std::string> names;
+    std::vector<int> ids;
+  };
 };
 
 }  // namespace Tesk

@@ -9,6 +9,7 @@
 #include "editor/advanced_object_placement_controller2d.h"
 #include "editor/edit_history.h"
 #include "editor/edit_shortcuts.h"
+#include "editor/editor_notice.h"
 #include "editor/grid2d.h"
 #include "editor/input_manager.h"
 #include "editor/map_autosave.h"
@@ -23,6 +24,9 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "map/map_manager.h"
 
 namespace confluence {
@@ -69,6 +73,19 @@ void BuildCamera(World& world) {
   camera.orthographicSize = kViewHalfHeight;
   camera.backgroundColor = ui::kNight;
   object.AddComponent<Tesk::MapEditorCamera2D>();
+}
+
+// The notice sits low over the map, above every panel; it takes no clicks, so a refusal on show never
+// keeps the designer from the map under it.
+void BuildNotice(World& world, WorldObject& canvas) {
+  auto& notice = world.CreateObject("EditorNotice").AddComponent<Tesk::EditorNotice>();
+  RectTransform& card = ui::Card(world, canvas, "Notice", {0.5f, 0}, {900, 64}, {0, ui::kMargin + 32});
+  card.Owner().GetComponent<UiImage>()->raycastTarget = false;
+  Text& text = ui::LabelAt(world, card.Owner(), "Text", "", ui::kCaptionSize, {0.5f, 0.5f}, {860, 56});
+  text.wordWrap = true;
+  notice.panel = &card.Owner();
+  notice.text = &text;
+  card.Owner().SetActive(false);
 }
 
 void BuildEditing(World& world, Tesk::MapRuntime& runtime) {
@@ -118,6 +135,7 @@ void BuildMapEditorScene(World& world) {
   BuildMapEditorSaveDialog(world, canvas, screen);
   BuildMapEditorLoadDialog(world, canvas, screen, settings);
   BuildMapEditorRestoreOffer(world, canvas, autosave);
+  BuildNotice(world, canvas);
 }
 
 void RegisterMapEditorScene(SceneRegistry& registry) {
