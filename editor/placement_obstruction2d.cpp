@@ -17,6 +17,8 @@
 namespace Tesk {
 namespace {
 
+constexpr int kIndicatorSortingOrder = 500;
+
 struct EditorLayers {
   int obstruction = -1;
   int editing = -1;
@@ -56,7 +58,11 @@ void PlacementObstruction2D::Initialize() {
   canBuildMaterial = engine::Material::Translucent(kValidColor);
   engine::WorldObject& cube = GetWorld().CreateObject(kCubeName, &object);
   cube.transform().SetLocalScale({footprintSize.x, footprintSize.y, 0.2f});
-  cube.AddComponent<engine::BoxRenderer>().SetSharedMaterial(canBuildMaterial);
+  auto& tint = cube.AddComponent<engine::BoxRenderer>();
+  tint.SetSharedMaterial(canBuildMaterial);
+  // Over every sprite of the map, as the highlight box is: a box, a lamp or a physics block draws its
+  // sprite above the plain blocks, and would otherwise hide the verdict on itself.
+  tint.sortingOrder = kIndicatorSortingOrder;
   canBuildCube = cube;
 
   const int axisLayer = LayersOf(GetWorld()).axis;

@@ -7,6 +7,7 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/render/box_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
@@ -156,9 +157,15 @@ TEST_F(SimplePlacementTest, AnObjectTurnedWithTheArrowKeysIsSavedTurned) {
 TEST_F(SimplePlacementTest, TheCarriedObjectShowsAtOnceWhetherAClickThereWouldPlaceIt) {
   grid->SetGridSize(40, 20);
   Frame();
-  for (const char* name : {"Slider_White", "SliderMirror_White", kStone}) {
+  for (const char* name : {"Slider_White", "SliderMirror_White", kStone, "Physics Blocks_PhysicsBlock"}) {
     SCOPED_TRACE(name);
     Choose(name);
+    // The tint is drawn over the object's own sprites, whatever their order.
+    const auto* tint = Carried()
+                           ->GetComponent<Tesk::PlacementObstruction2D>()
+                           ->canBuildCube->GetComponent<engine::BoxRenderer>();
+    for (const engine::Renderer* r : Carried()->GetComponentsInChildren<engine::Renderer>(true))
+      if (r != tint) EXPECT_GT(tint->sortingOrder, r->sortingOrder);
     ClickAt({0.5f, 0.5f});
     ASSERT_EQ(root().transform().ChildCount(), 1u);
     for (Vec2 at : {Vec2{0.5f, 2.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, -1.5f}, Vec2{0.5f, 0.5f}}) {
