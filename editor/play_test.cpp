@@ -2,6 +2,7 @@
 
 #include "editor/editor_notice.h"
 #include "editor/editor_scene_names.h"
+#include "editor/grid2d.h"
 #include "editor/map_editor_camera2d.h"
 #include "editor/map_editor_ui_manager.h"
 #include "editor/puzzle_checks.h"
@@ -160,7 +161,9 @@ bool StartPlayTest(engine::World& world) {
     return false;
   }
   DropCarriedObject(world);
-  const MapAttributes edited = EditedMap(world);
+  MapAttributes edited = EditedMap(world);
+  // The map as it stands is the grid's size: a map not saved yet has no size of its own.
+  if (const Grid2D* grid = Grid2D::Instance(world)) edited.mapSize = grid->GetGridSize();
   std::string fileName;
   if (!WriteCopy(*manager, CopyStem(edited.mapName, manager->MapFileExtension()), edited.mapSize, fileName))
     return false;

@@ -79,9 +79,10 @@ void BuildCamera(World& world) {
 // keeps the designer from the map under it.
 void BuildNotice(World& world, WorldObject& canvas) {
   auto& notice = world.CreateObject("EditorNotice").AddComponent<Tesk::EditorNotice>();
-  RectTransform& card = ui::Card(world, canvas, "Notice", {0.5f, 0}, {900, 64}, {0, ui::kMargin + 32});
+  // Narrow enough to stay clear of the palette on the right.
+  RectTransform& card = ui::Card(world, canvas, "Notice", {0.5f, 0}, {620, 84}, {0, ui::kMargin + 42});
   card.Owner().GetComponent<UiImage>()->raycastTarget = false;
-  Text& text = ui::LabelAt(world, card.Owner(), "Text", "", ui::kCaptionSize, {0.5f, 0.5f}, {860, 56});
+  Text& text = ui::LabelAt(world, card.Owner(), "Text", "", ui::kCaptionSize, {0.5f, 0.5f}, {580, 76});
   text.wordWrap = true;
   notice.panel = &card.Owner();
   notice.text = &text;

@@ -12,11 +12,14 @@
 
 #include "editor/edit_history.h"
 #include "editor/editor_notice.h"
+#include "editor/grid2d.h"
 #include "editor/map_editor_ui_manager.h"
+#include "editor/placed_object.h"
 #include "editor/play_scene.h"
 #include "editor/play_test.h"
 #include "engine/platform/window_title.h"
 #include "engine/render/camera.h"
+#include "engine/ui/slider.h"
 #include "map/map_manager.h"
 #include "map/placed_map_name.h"
 #include "session/level_files.h"
@@ -141,6 +144,28 @@ TEST_F(PlayTest, TheUndoHistoryAndTheViewSurviveAPlayTest) {
   Frame();
   EXPECT_NE(named("Movables_Box"), nullptr) << "the box is back";
   EXPECT_FALSE(kept.CanUndo()) << "the load of Hill began the history";
+}
+
+// A map made in the editor and never saved has no size of its own yet: the grid's goes with the copy.
+TEST_F(PlayTest, ANewUnsavedMapComesBackFromAPlayTestWithItsGrid) {
+  Enter(Tesk::kMapEditor2DScene);
+  Tesk::MapEditorUIManager& screen = *Tesk::MapEditorUIManager::Instance(*world);
+  screen.NewMapPanel();
+  screen.widthSlider->SetValue(30);
+  screen.heightSlider->SetValue(14);
+  screen.CreateNewMap();
+  for (const auto& [name, x] : {std::pair{"Start_Pyrok", -2.5f}, std::pair{"Start_Vodrin", 2.5f}})
+    Tesk::SettleOnMap(Tesk::CreatePlaceable(*world, Tesk::FindPlaceableTemplate(*world, name), {x, 0, -1},
+                                            engine::Quat(1, 0, 0, 0)));
+  Frame();
+  TapKey(engine::KeyCode::F5);
+  Frame();
+  ASSERT_EQ(world->ActiveSceneName(), Tesk::kPlayScene2DScene);
+  TapKey(engine::KeyCode::Escape);
+  Frame();
+  ASSERT_TRUE(RunUntil([&] { return PlacedObjects().size() == 2; }));
+  Frame(3);
+  EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(30, 14));
 }
 
 // Without both start objects the characters would fall through the map: F5 says why and stays.
