@@ -1,12 +1,14 @@
 #include "editor/edit_history.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "editor/advanced_object_placement_controller.h"
 #include "editor/grid2d.h"
 #include "editor/map_editor_camera2d.h"
 #include "editor/obstruction2d.h"
 #include "editor/placed_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/core/world_instance.h"
 #include "map/map_manager.h"
@@ -57,8 +59,48 @@ void EditHistory::OnDisabled() {
   _subscribedManager.Reset();
 }
 
-void EditHistory::ForgetOnMapLoad(engine::WorldObject& /*mapRoot*/) {
+void EditHistory::ForgetOnMapLoad(engine::WorldObject& mapRoot) {
   Clear();
+  if (std::shared_ptr<Kept> kept = std::exchange(_resume, nullptr)) Resume(std::move(*kept), mapRoot);
+}
+
+EditHistory::Kept EditHistory::Keep() {
+  EndChange();
+  Kept kept{_undo, _redo, _nextId, {}, {}};
+  if (engine::WorldObject* root = FindMapRoot(GetWorld())) {
+    for (engine::WorldObject* object : root->transform().Children()) {
+      if (object->IsDestroyPending()) continue;
+      const auto it = _ids.find(object);
+      kept.names.push_back(PlacedName(*object));
+      kept.ids.push_back(it != _ids.end() && LiveObject(it->second) == object ? it->second : 0);
+    }
+  }
+  return kept;
+}
+
+void EditHistory::ResumeOnNextLoad(Kept kept) {
+  _resume = std::make_shared<Kept>(std::move(kept));
+  // The history may have been made before the scene's map manager.
+  SubscribeToLoads();
+}
+
+void EditHistory::Resume(Kept kept, engine::WorldObject& mapRoot) {
+  std::vector<engine::WorldObject*> loaded;
+  for (engine::WorldObject* object : mapRoot.transform().Children())
+    if (!object->IsDestroyPending()) loaded.push_back(object);
+  bool same = loaded.size() == kept.names.size();
+  for (std::size_t i = 0; same && i < loaded.size(); ++i) same = PlacedName(*loaded[i]) == kept.names[i];
+  if (!same) {
+    engine::log::Warning(
+        "The undo history does not fit the map loaded back ({} objects, {} kept); it starts anew",
+        loaded.size(), kept.names.size());
+    return;
+  }
+  for (std::size_t i = 0; i < loaded.size(); ++i)
+    if (kept.ids[i] != 0) Bind(kept.ids[i], *loaded[i]);
+  _undo = std::move(kept.undo);
+  _redo = std::move(kept.redo);
+  _nextId = kept.nextId;
 }
 
 // --- identities -------------------------------------------------------------------------------------------

@@ -14,9 +14,11 @@
 // selection) opens a group: whatever is recorded until the group closes is one entry, undone as a whole.
 //
 // A new record drops what could be redone. Loading a map ends the history (the entries would speak of the
-// previous map's objects). Main thread only.
+// previous map's objects), except the reload of the same map that a play-test comes back with: the kept
+// history goes on over the objects it reloads. Main thread only.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -96,6 +98,15 @@ class EditHistory : public engine::Behaviour {
   /// Forgets every entry (and a pending pick-up or change).
   void Clear();
 
+  struct Kept;
+  /// The entries and the objects they stand for, by the objects' order under the map root, to go on with
+  /// in another scene over the same objects reloaded in that order (see ResumeOnNextLoad). A drag still
+  /// held ends first.
+  Kept Keep();
+  /// The next map load gives back `kept`: its entries then act on the objects loaded, in order, when they
+  /// are as many as were kept and bear the same names; otherwise the history starts empty (logged).
+  void ResumeOnNextLoad(Kept kept);
+
  protected:
   /// Subscribes to the map manager's loads, which end the history.
   void OnEnabled() override;
@@ -133,6 +144,8 @@ class EditHistory : public engine::Behaviour {
   void SubscribeToLoads();
   void ForgetOnMapLoad(engine::WorldObject& mapRoot);
 
+  void Resume(Kept kept, engine::WorldObject& mapRoot);
+
   std::vector<Entry> _undo;
   std::vector<Entry> _redo;
   std::optional<Pending> _pickUp;
@@ -147,6 +160,17 @@ class EditHistory : public engine::Behaviour {
   engine::Handle<engine::Behaviour> _subscribedManager;
   /// The advanced controllers, found once while an entry is applied.
   std::optional<std::vector<AdvancedObjectPlacementController*>> _controllers;
+  std::shared_ptr<Kept> _resume;
+
+ public:
+  struct Kept {
+    std::vector<Entry> undo;
+    std::vector<Entry> redo;
+    int nextId = 1;
+    /// Per object under the map root, in order: its name and its number (0 for one no entry speaks of).
+    std::vector<std::string> names;
+    std::vector<int> ids;
+  };
 };
 
 }  // namespace Tesk

@@ -14,6 +14,11 @@ float SnapCoordinate(float position, int cells) {
   return std::nearbyint(position);
 }
 
+float CellUnderPointer(float pointer, int cells) {
+  if (cells % 2 != 0) return std::floor(pointer) + 0.5f;
+  return std::nearbyint(pointer);
+}
+
 engine::Vec2 FootprintAfterRotation(int sizeX, int sizeY, float zDegrees) {
   const float angle = std::nearbyint(engine::NormalizeDegrees(zDegrees));
   if (angle == 90.0f || angle == 270.0f) return {static_cast<float>(sizeY), static_cast<float>(sizeX)};

@@ -12,6 +12,11 @@ namespace Tesk {
 /// halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 float SnapCoordinate(float position, int cells);
 
+/// Where to hold a footprint `cells` wide for it to lie under a pointer at `pointer` once snapped: an
+/// odd size on the centre of the cell the pointer is in (SnapCoordinate alone would take the pointer's
+/// last quarter of each cell into the next one), an even size on the grid line nearest the pointer.
+float CellUnderPointer(float pointer, int cells);
+
 /// The footprint (sizeX, sizeY) as it lies after a rotation of `zDegrees` about Z: swapped for 90 and
 /// 270 (after bringing the angle into [0, 360) and rounding it, halves to even), unchanged otherwise.
 engine::Vec2 FootprintAfterRotation(int sizeX, int sizeY, float zDegrees);

@@ -28,6 +28,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "map/map_coordinate_fault.h"
+#include "map/map_editor_settings.h"
 #include "map/map_file_format.h"
 #include "map/map_manager.h"
 
@@ -46,10 +47,13 @@ std::optional<long long> WholeNumber(const std::string& text) {
   return value;
 }
 
-// Size of a border of the preview frame: half the screen less half the picture, each half by integer
-// division, so the uncovered window is exactly where the snapshot reads.
-float Margin(int screen, int picture) {
-  return static_cast<float>(screen / 2 - picture / 2);
+// Sizes of the two borders of the preview frame along one axis: the near one (left, bottom) half the
+// screen less half the picture, each half by integer division, which is where the snapshot starts reading;
+// the far one the rest, so the uncovered window is exactly what the snapshot reads on a screen of odd size
+// too.
+std::pair<float, float> Margins(int screen, int picture) {
+  const int near = screen / 2 - picture / 2;
+  return {static_cast<float>(near), static_cast<float>(screen - near - picture)};
 }
 
 }  // namespace
@@ -232,10 +236,9 @@ void MapEditorUIManager::UpdateSizeInput(engine::TextInput* input, engine::Slide
   if (input->IsFocused()) {
     const std::optional<long long> typed = WholeNumber(input->GetText());
     if (!typed) return;
-    const QuillMapEditor* editor = Editor();
-    const long long low = editor ? editor->mapMinSize : static_cast<long long>(slider->MinValue());
-    const long long high = editor ? editor->mapMaxSize : static_cast<long long>(slider->MaxValue());
-    slider->SetValue(static_cast<float>(std::clamp(*typed, low, std::max(low, high))));
+    const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
+    slider->SetValue(static_cast<float>(
+        std::clamp<long long>(*typed, settings.SmallestMapSide(), settings.LargestMapSide())));
     return;
   }
   input->SetTextWithoutNotify(std::to_string(static_cast<long long>(std::trunc(slider->Value()))));
@@ -399,12 +402,11 @@ void MapEditorUIManager::ConfirmPrefabGroup() {
 void MapEditorUIManager::NewMapPanel() {
   ViewMode();
   DisableAllPanels();
-  if (const QuillMapEditor* editor = Editor()) {
-    for (engine::Slider* slider : {widthSlider.Get(), heightSlider.Get()}) {
-      if (!slider) continue;
-      slider->SetMinValue(static_cast<float>(editor->mapMinSize));
-      slider->SetMaxValue(static_cast<float>(editor->mapMaxSize));
-    }
+  const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
+  for (engine::Slider* slider : {widthSlider.Get(), heightSlider.Get()}) {
+    if (!slider) continue;
+    slider->SetMinValue(static_cast<float>(settings.SmallestMapSide()));
+    slider->SetMaxValue(static_cast<float>(settings.LargestMapSide()));
   }
   Show(newMapPanel, true);
 }
@@ -449,12 +451,12 @@ void MapEditorUIManager::SetMapPreviewImage() {
   const MapEditorSettings& settings = editor ? *editor : MapEditorSettings::Of(GetWorld());
   const engine::UiSystem& ui = GetWorld().GetSystem<engine::UiSystem>();
   const int screenW = static_cast<int>(ui.ScreenSize().x), screenH = static_cast<int>(ui.ScreenSize().y);
-  const float tall = Margin(screenH, settings.mapPreviewImageHeight);
-  const float wide = Margin(screenW, settings.mapPreviewImageWidth);
-  for (engine::RectTransform* border : {topBorder.Get(), bottomBorder.Get()})
-    if (border) border->sizeDelta = {9000, tall};
-  for (engine::RectTransform* border : {leftBorder.Get(), rightBorder.Get()})
-    if (border) border->sizeDelta = {wide, 9000};
+  const auto [bottom, top] = Margins(screenH, settings.mapPreviewImageHeight);
+  const auto [left, right] = Margins(screenW, settings.mapPreviewImageWidth);
+  if (engine::RectTransform* border = bottomBorder.Get()) border->sizeDelta = {9000, bottom};
+  if (engine::RectTransform* border = topBorder.Get()) border->sizeDelta = {9000, top};
+  if (engine::RectTransform* border = leftBorder.Get()) border->sizeDelta = {left, 9000};
+  if (engine::RectTransform* border = rightBorder.Get()) border->sizeDelta = {right, 9000};
   isTakingMapPreview = true;
 }
 

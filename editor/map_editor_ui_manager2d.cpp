@@ -17,6 +17,7 @@
 #include "engine/ui/text_input.h"
 #include "engine/ui/ui_image.h"
 #include "map/map_coordinate_fault.h"
+#include "map/map_editor_settings.h"
 #include "map/map_file_name.h"
 #include "map/map_manager.h"
 
@@ -64,6 +65,13 @@ void MapEditorUIManager2D::CreateNewMap() {
   engine::World& world = GetWorld();
   Grid2D* grid = Grid2D::Instance(world);
   const int width = SliderCells(widthSlider), height = SliderCells(heightSlider);
+  const MapEditorSettings& settings = MapEditorSettings::Of(world);
+  if (!settings.IsMapSideMade(width) || !settings.IsMapSideMade(height)) {
+    // The dialog keeps its sliders inside the sizes; a size from elsewhere changes nothing.
+    engine::log::Error("No new map of {} x {} cells: each side must be {} to {}", width, height,
+                       settings.SmallestMapSide(), settings.LargestMapSide());
+    return;
+  }
   if (EditHistory* history = EditHistory::Of(world)) history->RecordNewMap(width, height);
   if (grid) {
     grid->ShowGrid();
@@ -178,9 +186,8 @@ void MapEditorUIManager2D::OnMapLoaded(bool success, const std::string& message)
 void MapEditorUIManager2D::FitGridToMap(Grid2D& grid) {
   // The grid takes the size the map was saved with, within the sizes a new map may have, so the
   // placement area and the camera bounds are the map's own and a hostile header cannot ask for more.
-  const QuillMapEditor* editor = Editor();
-  const int low = editor ? std::max(1, editor->mapMinSize) : 1;
-  const int high = editor ? std::max(low, static_cast<int>(editor->mapMaxSize)) : low;
+  const MapEditorSettings& settings = MapEditorSettings::Of(GetWorld());
+  const int low = settings.SmallestMapSide(), high = settings.LargestMapSide();
   const engine::Vec2 size = currentMapAttributes.mapSize;
   if (!std::isfinite(size.x) || !std::isfinite(size.y)) return;
   const auto cells = [&](float v) { return static_cast<int>(std::clamp(v, float(low), float(high))); };

@@ -6,6 +6,7 @@
 #include "editor/object_icon.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_content.h"
 #include "map/prefab_manager.h"
 #include "map/quill_map_editor.h"
 
@@ -22,7 +23,13 @@ void ObjectList::OnEnabled() {
       !editor->prefabGroups.empty())
     editor->currentPrefabGroup = editor->prefabGroups.front();
   if (!editor->currentPrefabGroup) return;
-  Fill(editor->currentPrefabGroup->name);
+  const std::string& group = editor->currentPrefabGroup->name;
+  Fill(group);
+  if (group == _shownGroup) return;
+  _shownGroup = group;
+  if (engine::RectTransform* area = content.Get())
+    if (engine::ScrollContent* scroll = engine::ScrollContent::Around(*area))
+      scroll->SetVerticalNormalizedPosition(1);
 }
 
 void ObjectList::Fill(const std::string& groupName) {

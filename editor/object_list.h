@@ -1,6 +1,7 @@
 #pragma once
 // The palette of the editor: every template of the current object group, with its icon, in two columns.
-// Refilled each time it is shown, so choosing another group shows that group's templates.
+// Refilled each time it is shown, so choosing another group shows that group's templates, from the top
+// (the scroll offset of a longer group would leave a short one out of sight).
 //
 // Layout: entries alternate between column1XPosition and column2XPosition, starting with column 1; the
 // row (from 0) advances after each column-2 entry and lies buttonHeight below the previous one, the first
@@ -47,6 +48,8 @@ class ObjectList : public engine::Behaviour {
 
  private:
   void Fill(const std::string& groupName);
+
+  std::string _shownGroup;
 };
 
 }  // namespace Tesk

@@ -17,6 +17,8 @@
 namespace Tesk {
 namespace {
 
+constexpr int kIndicatorSortingOrder = 500;
+
 struct EditorLayers {
   int obstruction = -1;
   int editing = -1;
@@ -39,6 +41,9 @@ void PlacementObstruction2D::Initialize() {
   if (!body) body = &object.AddComponent<engine::Rigidbody2D>();
   body->SetBodyType(engine::RigidbodyType2D::Kinematic);
   body->SetFreezeRotation(true);
+  // A physics block keeps its body out of the physics until the level starts; the footprint sensor rides
+  // on that body, and a sensor outside the physics is never found by the pointer or by another footprint.
+  body->SetSimulated(true);
 
   const auto* footprint = object.GetComponent<Obstruction2D>();
   boxCollider = footprint && footprint->boxCollider ? footprint->boxCollider.Get()
@@ -53,7 +58,11 @@ void PlacementObstruction2D::Initialize() {
   canBuildMaterial = engine::Material::Translucent(kValidColor);
   engine::WorldObject& cube = GetWorld().CreateObject(kCubeName, &object);
   cube.transform().SetLocalScale({footprintSize.x, footprintSize.y, 0.2f});
-  cube.AddComponent<engine::BoxRenderer>().SetSharedMaterial(canBuildMaterial);
+  auto& tint = cube.AddComponent<engine::BoxRenderer>();
+  tint.SetSharedMaterial(canBuildMaterial);
+  // Over every sprite of the map, as the highlight box is: a box, a lamp or a physics block draws its
+  // sprite above the plain blocks, and would otherwise hide the verdict on itself.
+  tint.sortingOrder = kIndicatorSortingOrder;
   canBuildCube = cube;
 
   const int axisLayer = LayersOf(GetWorld()).axis;
@@ -100,6 +109,7 @@ void PlacementObstruction2D::OnUpdate() {
     if (box.LocalPosition() != engine::Vec3(0, 0, 0)) box.SetLocalPosition({0, 0, 0});
     if (box.LocalRotation() != engine::Quat(1, 0, 0, 0)) box.SetLocalRotation(engine::Quat(1, 0, 0, 0));
   }
+  if (judgedOnMove) return;
   const engine::Vec3 position = transform().Position();
   if (glm::distance(position, lastPosition) > kMoveThreshold) {
     CheckPosition();
@@ -179,18 +189,18 @@ void PlacementObstruction2D::MarkOverlapped() {
 }
 
 void PlacementObstruction2D::OnTriggerEnter(engine::Collider2D& other) {
-  if (!IsRelevant(other)) return;
+  if (judgedOnMove || !IsRelevant(other)) return;
   activeColliders.emplace_back(&other);
   MarkOverlapped();
 }
 
 void PlacementObstruction2D::OnTriggerStay(engine::Collider2D& other) {
-  if (!IsRelevant(other)) return;
+  if (judgedOnMove || !IsRelevant(other)) return;
   MarkOverlapped();
 }
 
 void PlacementObstruction2D::OnTriggerExit(engine::Collider2D& other) {
-  if (!IsRelevant(other) || !IsInsideGrid()) return;
+  if (judgedOnMove || !IsRelevant(other) || !IsInsideGrid()) return;
   std::erase_if(activeColliders,
                 [&other](const engine::Handle<engine::Collider2D>& c) { return c == &other; });
   canBuild = true;

@@ -46,9 +46,13 @@ class PlacementObstruction2D : public engine::Behaviour {
   engine::Vec3 lastPosition{0, 0, 0};
   /// Footprints of other objects that overlap this one.
   std::vector<engine::Handle<engine::Collider2D>> activeColliders;
+  /// The verdict is taken by CheckNow each time the object is moved (the object the simple method
+  /// carries): the overlap reports and the per-frame check leave it alone, since they come a physics step
+  /// or more after a move, and the colour shown must be the verdict a click there gets.
+  bool judgedOnMove = false;
 
-  /// Prepares the object: a kinematic body that does not rotate, the footprint collider as a trigger
-  /// sensor shrunk by 0.1, the indicator box, and every other collider of the object and its children
+  /// Prepares the object: a simulated kinematic body that does not rotate, the footprint collider as a
+  /// trigger sensor shrunk by 0.1, the indicator box, and every other collider of the object and its children
   /// disabled except the axis handles. Call once, right after adding the checker.
   void Initialize();
   /// The object is being edited: shows the indicator box.

@@ -1,12 +1,17 @@
 #include "editor/play_test.h"
 
+#include "editor/editor_notice.h"
 #include "editor/editor_scene_names.h"
+#include "editor/grid2d.h"
+#include "editor/map_editor_camera2d.h"
 #include "editor/map_editor_ui_manager.h"
+#include "editor/puzzle_checks.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
+#include "engine/render/camera.h"
 #include "map/map_file_format.h"
 #include "map/map_file_name.h"
 #include "map/quill_map_editor.h"
@@ -53,32 +58,85 @@ bool WriteCopy(MapManager& manager, const std::string& stem, engine::Vec2 size, 
   return true;
 }
 
+std::optional<EditorView> ViewOf(engine::World& world) {
+  const MapEditorCamera2D* driver = MapEditorCamera2D::Instance(world);
+  const engine::Camera* camera = driver ? driver->Owner().GetComponent<engine::Camera>() : nullptr;
+  if (!camera) return std::nullopt;
+  return EditorView{driver->transform().Position(), camera->orthographicSize};
+}
+
+void RestoreView(engine::World& world, const EditorView& view) {
+  MapEditorCamera2D* driver = MapEditorCamera2D::Instance(world);
+  engine::Camera* camera = driver ? driver->Owner().GetComponent<engine::Camera>() : nullptr;
+  if (!camera) return;
+  driver->transform().SetPosition(view.position);
+  camera->orthographicSize = view.orthographicSize;
+  if (engine::Camera* gizmo = driver->gizmoCamera.Get()) gizmo->orthographicSize = view.orthographicSize;
+}
+
+// What a carried object was is not on the map, so it would not be in the copy: the screen drops it first
+// (a picked-up object so becomes a deletion the history can undo).
+void DropCarriedObject(engine::World& world) {
+  if (MapEditorUIManager* screen = MapEditorUIManager::Instance(world)) screen->ViewMode();
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string joined;
+  for (const std::string& part : parts) joined += (joined.empty() ? "" : "; ") + part;
+  return joined;
+}
+
 // Reopens the copy once every behaviour of the new editor scene has started, so nothing the screen
-// does at its start undoes it, then goes.
+// does at its start undoes it, hands the undo history over to the reload, and when the reload is done
+// (the grid and the camera bounds are the map's again) puts the view back; then goes.
 class PlayTestReturn : public engine::Behaviour {
  protected:
   void OnUpdate() override {
-    Reopen();
-    GetWorld().Destroy(Owner());
+    if (_reopened) return;
+    _reopened = true;
+    if (!Reopen()) GetWorld().Destroy(Owner());
   }
+  void OnDisabled() override { StopListening(); }
 
  private:
-  void Reopen() {
+  bool Reopen() {
     engine::World& world = GetWorld();
     PlayTestState& state = PlayTestOf(world);
     const PlayTestState was = state;
     state = {};
     MapManager* manager = SceneMapManager(world);
-    if (!manager) return;
+    if (!manager) return false;
     std::shared_ptr<Map> copy = ReadPlayTestMap(*manager, was.fileName);
-    if (!copy) return;
+    if (!copy) return false;
+    if (EditHistory* history = EditHistory::Of(world); history && was.history)
+      history->ResumeOnNextLoad(*was.history);
+    _view = was.view;
+    manager->OnMapLoaded.Subscribe(this, &PlayTestReturn::Loaded);
+    _manager = manager;
     if (MapEditorUIManager* screen = MapEditorUIManager::Instance(world)) {
       screen->OpenMap(std::move(copy), was.editedMap.mapName);
       screen->ShowMapDetails(was.details);
-      return;
+      return true;
     }
     manager->StartRoutine(manager->LoadMapObjects(std::move(copy), true, {}));
+    return true;
   }
+
+  void Loaded(engine::WorldObject& /*mapRoot*/) {
+    if (_view) RestoreView(GetWorld(), *_view);
+    StopListening();
+    GetWorld().Destroy(Owner());
+  }
+
+  void StopListening() {
+    if (auto* manager = static_cast<MapManager*>(_manager.Get()))
+      manager->OnMapLoaded.Unsubscribe(this, &PlayTestReturn::Loaded);
+    _manager.Reset();
+  }
+
+  bool _reopened = false;
+  std::optional<EditorView> _view;
+  engine::Handle<engine::Behaviour> _manager;
 };
 
 }  // namespace
@@ -99,13 +157,22 @@ bool StartPlayTest(engine::World& world) {
     engine::log::Error("No play-test: the scene has no map manager");
     return false;
   }
-  const MapAttributes edited = EditedMap(world);
+  if (const std::vector<std::string> missing = CheckStartObjects(PiecesOnMap(world)); !missing.empty()) {
+    EditorNotice::Show(world, "Not played: " + Joined(missing));
+    return false;
+  }
+  DropCarriedObject(world);
+  MapAttributes edited = EditedMap(world);
+  // The map as it stands is the grid's size: a map not saved yet has no size of its own.
+  if (const Grid2D* grid = Grid2D::Instance(world)) edited.mapSize = grid->GetGridSize();
   std::string fileName;
   if (!WriteCopy(*manager, CopyStem(edited.mapName, manager->MapFileExtension()), edited.mapSize, fileName))
     return false;
-  state = {PlayTestState::Stage::playing, fileName, edited, {}};
+  state = {PlayTestState::Stage::playing, fileName, edited, {}, {}, nullptr, ViewOf(world)};
   if (const MapEditorUIManager* screen = MapEditorUIManager::Instance(world))
     state.details = screen->CurrentMapDetails();
+  if (EditHistory* history = EditHistory::Of(world))
+    state.history = std::make_shared<EditHistory::Kept>(history->Keep());
   engine::log::Info("Play-testing {} from {}", edited.mapName, (PlayTestFolder() / fileName).string());
   world.LoadScene(kPlayScene2DScene);
   return true;

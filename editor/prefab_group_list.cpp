@@ -6,6 +6,7 @@
 #include "editor/map_editor_ui_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_content.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/toggle_group.h"
@@ -35,6 +36,11 @@ void PrefabGroupList::OnEnabled() {
       const engine::Text* text = TextOf(*toggle);
       toggle->SetIsOnWithoutNotify(text && text->GetText() == shown);
     }
+  if (shown == _groupWhenShown) return;
+  _groupWhenShown = shown;
+  if (engine::RectTransform* area = content.Get())
+    if (engine::ScrollContent* scroll = engine::ScrollContent::Around(*area))
+      scroll->SetVerticalNormalizedPosition(1);
 }
 
 void PrefabGroupList::ClearList() {

@@ -2,9 +2,10 @@
 // The editor's list of object groups: one toggle button per group of the table, mutually exclusive;
 // confirming makes the chosen group the palette's and returns the screen to its default layout. Each time
 // the list is shown, the button of the group on show is the one that is on, so the list says where the
-// palette stands.
+// palette stands; shown again after the palette's group changed, it starts from the top.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -51,6 +52,9 @@ class PrefabGroupList : public engine::Behaviour {
   void OnCreated() override;
   /// Turns on the button of QuillMapEditor::currentPrefabGroup (and only it).
   void OnEnabled() override;
+
+ private:
+  std::string _groupWhenShown;
 };
 
 }  // namespace Tesk

@@ -52,10 +52,14 @@ bool Inside(const engine::Rect& grid, engine::Vec2 p) {
   return p.x >= grid.x && p.x <= grid.x + grid.width && p.y >= grid.y && p.y <= grid.y + grid.height;
 }
 
+std::string NoStartObject(const Character& c) {
+  return fmt::format("{} has no start object ({})", c.name, c.start);
+}
+
 void CheckCharacters(const std::multiset<std::string>& names, std::vector<std::string>& out) {
   for (const Character& c : kCharacters) {
     const std::size_t starts = names.count(std::string(c.start));
-    if (starts == 0) out.push_back(fmt::format("{} has no start object ({})", c.name, c.start));
+    if (starts == 0) out.push_back(NoStartObject(c));
     if (starts > 1) out.push_back(fmt::format("{} has {} start objects; keep one", c.name, starts));
   }
   for (const Character& c : kCharacters)
@@ -123,7 +127,15 @@ std::vector<std::string> CheckPuzzle(const std::vector<PuzzlePiece>& pieces, con
   return out;
 }
 
-std::vector<std::string> CheckPuzzle(engine::World& world) {
+std::vector<std::string> CheckStartObjects(const std::vector<PuzzlePiece>& pieces) {
+  std::vector<std::string> out;
+  for (const Character& c : kCharacters)
+    if (std::none_of(pieces.begin(), pieces.end(), [&c](const PuzzlePiece& p) { return p.name == c.start; }))
+      out.push_back(NoStartObject(c));
+  return out;
+}
+
+std::vector<PuzzlePiece> PiecesOnMap(engine::World& world) {
   std::vector<PuzzlePiece> pieces;
   const QuillMapEditor* editor = QuillMapEditor::Instance(world);
   if (editor && editor->mapManager) {
@@ -131,6 +143,11 @@ std::vector<std::string> CheckPuzzle(engine::World& world) {
       if (!child->IsDestroyPending())
         pieces.push_back({PlacedName(*child), engine::Vec2(child->transform().Position())});
   }
+  return pieces;
+}
+
+std::vector<std::string> CheckPuzzle(engine::World& world) {
+  const std::vector<PuzzlePiece> pieces = PiecesOnMap(world);
   engine::Rect area;
   if (const Grid2D* grid = Grid2D::Instance(world)) {
     const Bounds b = grid->GetBounds();

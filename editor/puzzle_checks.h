@@ -36,4 +36,10 @@ std::vector<std::string> CheckPuzzle(const std::vector<PuzzlePiece>& pieces, con
 /// the world has no grid).
 std::vector<std::string> CheckPuzzle(engine::World& world);
 
+/// The warnings of the characters that have no start object, with the texts CheckPuzzle gives them:
+/// without both, the map cannot be played at all.
+std::vector<std::string> CheckStartObjects(const std::vector<PuzzlePiece>& pieces);
+/// The objects under the world's map root as the checks see them.
+std::vector<PuzzlePiece> PiecesOnMap(engine::World& world);
+
 }  // namespace Tesk

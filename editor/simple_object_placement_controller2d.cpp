@@ -1,6 +1,7 @@
 #include "editor/simple_object_placement_controller2d.h"
 
 #include "editor/edit_history.h"
+#include "editor/grid_snapping.h"
 #include "editor/highlight_object.h"
 #include "editor/map_selection.h"
 #include "editor/obstruction2d.h"
@@ -63,7 +64,9 @@ void SimpleObjectPlacementController2D::CreateObject(const std::string& objectNa
   }
   engine::WorldObject& object = CreatePlaceable(GetWorld(), found, hidePosition, engine::Quat(1, 0, 0, 0));
   currentObject = object;
-  currentPlacementObstruction2D = AddPlacementChecker(object);
+  PlacementObstruction2D& checker = AddPlacementChecker(object);
+  checker.judgedOnMove = true;
+  currentPlacementObstruction2D = checker;
   currentObjectObstruction2D = object.GetComponent<Obstruction2D>();
   currentObjectName = objectName;
   // The probe looks at the footprint layer only, so it never finds the carried object itself.
@@ -78,17 +81,29 @@ void SimpleObjectPlacementController2D::MoveObject() {
 std::optional<engine::Vec3> SimpleObjectPlacementController2D::MoveCarriedTo(engine::Vec2 point) {
   engine::WorldObject* carried = currentObject.Get();
   if (!carried) return std::nullopt;
-  carried->transform().SetPosition({point.x, point.y, defaultZPlane});
-  if (Obstruction2D* footprint = currentObjectObstruction2D.Get(); footprint && footprint->snapToGrid)
+  if (HitUIObject()) {
+    // A click over the interface places nothing, so no ghost may promise it there (a long slider would
+    // stand green on the map beside the palette).
+    carried->transform().SetPosition(hidePosition);
+    return std::nullopt;
+  }
+  Obstruction2D* footprint = currentObjectObstruction2D.Get();
+  if (footprint && footprint->snapToGrid) {
+    const engine::Vec2 cells = footprint->GetDimensionsWithRotation();
+    carried->transform().SetPosition({CellUnderPointer(point.x, static_cast<int>(cells.x)),
+                                      CellUnderPointer(point.y, static_cast<int>(cells.y)), defaultZPlane});
     footprint->SnapToGrid();
+  } else {
+    carried->transform().SetPosition({point.x, point.y, defaultZPlane});
+  }
+  if (PlacementObstruction2D* checker = currentPlacementObstruction2D.Get()) checker->CheckNow();
   return carried->transform().Position();
 }
 
 void SimpleObjectPlacementController2D::Place() {
   // The click is heard before this frame's follow, so the copy may still stand where the pointer was a
-  // frame ago (or, fresh from the last placement, where it was made); and its checker's overlap reports
-  // come only with a physics step, which a 60 Hz frame of a 50 Hz physics sometimes lacks. Both are
-  // brought up to the pointer before the copy is judged.
+  // frame ago (or, fresh from the last placement, where it was made): it is brought up to the pointer,
+  // and judged there, first.
   MoveObject();
   StampWhereCarried();
 }
@@ -99,7 +114,11 @@ bool SimpleObjectPlacementController2D::StampWhereCarried() {
   PlacementObstruction2D* checker = currentPlacementObstruction2D.Get();
   if (checker && !checker->CheckNow()) return false;
   PutOnObstructionLayer(*carried);
-  if (checker) checker->Deselect();
+  if (checker) {
+    // Placed, it is judged by the overlap reports again, like every object on the map.
+    checker->judgedOnMove = false;
+    checker->Deselect();
+  }
   if (engine::WorldObject* root = FindMapRoot(GetWorld())) carried->transform().SetParent(root, true);
   if (EditHistory* history = EditHistory::Of(GetWorld()))
     isEditing ? history->EndPickUp(*carried) : history->RecordPlacement(*carried);

@@ -30,6 +30,16 @@ struct MapEditorSettings {
   std::string editingLayer = "Tesk_Editing";
   std::string axisLayer = "Tesk_Axis";
 
+  /// The sides a map made in the editor may have, in cells: mapMinSize..mapMaxSize, but never below 1, since
+  /// a map without cells has no room for anything (and never a range that ends before it begins).
+  std::int32_t SmallestMapSide() const { return mapMinSize < 1 ? 1 : mapMinSize; }
+  std::int32_t LargestMapSide() const {
+    return mapMaxSize < SmallestMapSide() ? SmallestMapSide() : mapMaxSize;
+  }
+  bool IsMapSideMade(std::int64_t cells) const {
+    return cells >= SmallestMapSide() && cells <= LargestMapSide();
+  }
+
   /// The settings of the world's editor runtime, or the defaults when it has none. The reference lives
   /// as long as that runtime (the defaults for the whole run).
   static const MapEditorSettings& Of(engine::World& world);

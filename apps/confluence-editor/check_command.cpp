@@ -40,6 +40,7 @@ struct CheckResult {
   std::optional<Tesk::CoordinateFault> fault;
   bool puzzleChecked = false;
   std::vector<std::string> puzzle;
+  std::vector<std::string> warnings;  // what loads but is not a map the editor would make
 };
 
 // The grid the editor makes for the header's size: centred on the origin, odd sizes on a cell centre.
@@ -73,6 +74,16 @@ std::vector<std::string> PlaceholderNames(MapCommandWorld& w) {
   return names;
 }
 
+// The game plays any size, but the editor makes only sides within its limits, and a map that is not at
+// least one cell each way has no room for anything.
+std::optional<std::string> SizeWarning(const Tesk::MapHeaderSize& size) {
+  static const Tesk::MapEditorSettings kSettings;
+  if (kSettings.IsMapSideMade(size.width) && kSettings.IsMapSideMade(size.height)) return std::nullopt;
+  return "the size " + std::to_string(size.width) + " x " + std::to_string(size.height) +
+         " is not one the editor makes: each side is " + std::to_string(kSettings.SmallestMapSide()) +
+         " to " + std::to_string(kSettings.LargestMapSide()) + " cells";
+}
+
 void LoadIntoWorld(const std::string& fileName, bool puzzle, CheckResult& r) {
   MapCommandWorld w;
   Tesk::MapManager2D& manager = *w.runtime.mapManager;
@@ -87,6 +98,7 @@ void LoadIntoWorld(const std::string& fileName, bool puzzle, CheckResult& r) {
   }
   r.registered = true;
   r.size = map->sizeInFile.value_or(Tesk::MapHeaderSize{});
+  if (std::optional<std::string> warning = SizeWarning(r.size)) r.warnings.push_back(*warning);
 
   static constexpr std::string_view kMissingLine = "!Warning !!! : Missing prefab in the xml. Name :   ";
   engine::LogCapture log;
@@ -169,6 +181,7 @@ void PrintText(const CheckResult& r, std::ostream& out) {
   out << "  dark level: " << (r.dark ? "yes" : "no") << "\n";
   out << "  left out: " << r.leftOut.size() << "\n";
   for (const std::string& why : r.leftOut) out << "    " << why << "\n";
+  for (const std::string& warning : r.warnings) out << "  warning: " << warning << "\n";
   out << "  result: " << (r.success ? "success" : "failure") << ", " << r.message << "\n";
   if (!r.puzzleChecked) return;
   out << "  puzzle: " << (r.puzzle.empty() ? "no warnings" : std::to_string(r.puzzle.size()) + " warning(s)")
@@ -195,6 +208,7 @@ void PrintJson(const CheckResult& r, std::ostream& out) {
                   {"field", r.fault->field},
                   {"text", r.fault->text ? nlohmann::json(*r.fault->text) : nlohmann::json()}};
   if (r.puzzleChecked) j["puzzle"] = r.puzzle;
+  j["warnings"] = r.warnings;
   out << JsonLine(j);
 }
 

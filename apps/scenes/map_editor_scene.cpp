@@ -25,6 +25,9 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
 #include "map/map_manager.h"
 
 namespace confluence {

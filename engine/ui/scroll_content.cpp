@@ -70,4 +70,10 @@ void ScrollContent::Clamp() {
   if (move != Vec2{0, 0}) content->SetAnchoredPosition(content->AnchoredPosition() + move);
 }
 
+ScrollContent* ScrollContent::Around(const RectTransform& content) {
+  WorldObject* view = content.transform().Parent();
+  ScrollContent* scroll = view ? view->GetComponent<ScrollContent>() : nullptr;
+  return scroll && scroll->content.Get() == &content ? scroll : nullptr;
+}
+
 }  // namespace engine

@@ -33,6 +33,9 @@ class ScrollContent : public Component {
   void ScrollBy(Vec2 delta);
   /// Brings the content back inside the scroll range (after it was resized).
   void Clamp();
+
+  /// The scrolling view whose content `content` is (the view is its parent), or nullptr.
+  static ScrollContent* Around(const RectTransform& content);
 };
 
 }  // namespace engine

@@ -28,6 +28,9 @@ constexpr engine::Vec2 kLever{2.5f, -2.5f};
 constexpr engine::Vec2 kLeverMovedTo{4.5f, -2.5f};
 constexpr engine::Vec2 kStone{-1.5f, -3.5f};
 constexpr engine::Vec2 kOtherStone{-0.5f, -3.5f};
+// Both start objects, without which a play-test is refused.
+constexpr engine::Vec2 kPyrokStart{-6.5f, 0};
+constexpr engine::Vec2 kVodrinStart{-4.5f, 0};
 
 class LoadedMapEditing : public EditorScenesWorld {
  protected:
@@ -56,7 +59,8 @@ class LoadedMapEditing : public EditorScenesWorld {
     Frame(2);
   }
 
-  /// Makes "Yard" in the editor (a lever and two stones on a 16 x 10 grid), saves it and opens it again.
+  /// Makes "Yard" in the editor (both starts, a lever and two stones on a 16 x 10 grid), saves it and opens
+  /// it again.
   void SaveAndOpenYard() {
     Enter(Tesk::kMapEditor2DScene);
     Screen().NewMapPanel();
@@ -64,14 +68,16 @@ class LoadedMapEditing : public EditorScenesWorld {
     Screen().heightSlider->SetValue(10);
     ASSERT_TRUE(Click("CreateButton"));
     Frame(30);  // the view settles on the new map
-    for (const auto& [name, at] : {std::pair{"Lever_Red", kLever}, std::pair{"Blocks_StoneBlock", kStone},
-                                   std::pair{"Blocks_StoneBlock", kOtherStone}}) {
+    for (const auto& [name, at] :
+         {std::pair{"Lever_Red", kLever}, std::pair{"Blocks_StoneBlock", kStone},
+          std::pair{"Blocks_StoneBlock", kOtherStone}, std::pair{"Start_Pyrok", kPyrokStart},
+          std::pair{"Start_Vodrin", kVodrinStart}}) {
       Screen().HandleObjectSelection(name);
       Frame();
       ClickAt(at);
     }
     TapKey(engine::KeyCode::V);
-    ASSERT_EQ(CountPlaced(), 3);
+    ASSERT_EQ(CountPlaced(), 5);
     Screen().SaveMapPanel();
     Frame();
     Screen().mapNameInput->SetText("Yard");
@@ -81,7 +87,7 @@ class LoadedMapEditing : public EditorScenesWorld {
     ASSERT_TRUE(Click("SaveMapButton"));
     ASSERT_TRUE(std::filesystem::exists(MapDir() / "Yard.xml"));
     Screen().ConfirmLoadMap("Yard.xml");
-    ASSERT_TRUE(RunUntil([&] { return CountPlaced() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return CountPlaced() == 5; }));
     Frame(5);
   }
 };
@@ -119,7 +125,7 @@ TEST_F(LoadedMapEditing, LoadedObjectsArePickedUpMovedDeletedAndKeepTheirCellWhi
     SCOPED_TRACE(way.name);
     SaveAndOpenYard();
     way.bringBack();
-    ASSERT_TRUE(RunUntil([&] { return CountPlaced() == 3; }));
+    ASSERT_TRUE(RunUntil([&] { return CountPlaced() == 5; }));
     Frame(30);
     Screen().CancelSettings();
 
@@ -141,7 +147,7 @@ TEST_F(LoadedMapEditing, LoadedObjectsArePickedUpMovedDeletedAndKeepTheirCellWhi
     EXPECT_EQ(CountAt("Blocks_StoneBlock", kOtherStone), 1) << "no stone on a loaded stone";
     EXPECT_EQ(CountAt("Blocks_StoneBlock", kLeverMovedTo), 0) << "no stone on the moved lever";
     TapKey(engine::KeyCode::V);
-    EXPECT_EQ(CountPlaced(), 2);
+    EXPECT_EQ(CountPlaced(), 4);
     Frame(20);
     EXPECT_EQ(engine::WindowTitle(*world), "Yard \u2022 - Confluence map editor");
     // Leave this map without being asked about it: the next way starts afresh.

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -18,7 +19,9 @@
 #include "editor/grid2d.h"
 #include "editor/map_editor_camera2d.h"
 #include "editor/map_editor_ui_manager.h"
+#include "editor/object_list.h"
 #include "editor/placed_object.h"
+#include "editor/prefab_group_list.h"
 #include "editor/simple_object_placement_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
@@ -28,7 +31,11 @@
 #include "engine/platform/paths.h"
 #include "engine/platform/window_title.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_system.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_content.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_input.h"
@@ -236,7 +243,7 @@ TEST_F(EditorScreen, TypedSizesAreClampedAndOnlyWholeNumbersMoveTheSlider) {
     const char* typed;
     float slider;
   };
-  const Case cases[] = {{"9999", 500}, {"-7", 0}, {"37", 37}, {"", 37}, {"4.5", 37}};
+  const Case cases[] = {{"9999", 500}, {"-7", 1}, {"0", 1}, {"37", 37}, {"", 37}, {"4.5", 37}};
   screen->NewMapPanel();
   Frame();
   engine::TextInput& width = *screen->widthValueLabel;
@@ -268,6 +275,117 @@ TEST_F(EditorScreen, TheNewMapDialogCancelsToTheSettingsMenuAndCreatesAnEmptyGri
   NewMap();
   EXPECT_TRUE(DefaultLayout());
   EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(20, 12));
+}
+
+// A map needs at least one cell each way: the sliders stop at 1, and a size from outside them (a slider
+// opened up further) makes no map at all.
+TEST_F(EditorScreen, TheNewMapDialogRefusesASideBelowOneCell) {
+  struct Case {
+    float width, height;
+    engine::Vec2 made;
+  };
+  const Case cases[] = {{500, 0, {500, 1}}, {0, 7, {1, 7}}, {-3, 0, {1, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    screen->NewMapPanel();
+    Frame();
+    screen->widthSlider->SetValue(c.width);
+    screen->heightSlider->SetValue(c.height);
+    Click("CreateButton");
+    EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), c.made);
+  }
+  NewMap();
+  screen->NewMapPanel();
+  Frame();
+  screen->heightSlider->SetMinValue(0);
+  screen->heightSlider->SetValue(0);
+  Click("CreateButton");
+  EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(20, 12)) << "the map stays";
+  EXPECT_TRUE(Shown(screen->newMapPanel));
+}
+
+// Scrolled down in a long group, another group is shown from its top, in the palette and in the group
+// list; the same group shown again keeps its place.
+TEST_F(EditorScreen, ThePaletteAndTheGroupListStartFromTheTopWhenTheGroupChanges) {
+  NewMap();
+  Tesk::PrefabGroupList& list = *world->FindObjectsOfType<Tesk::PrefabGroupList>(true).front();
+  engine::ScrollContent& groups = *engine::ScrollContent::Around(*list.content);
+  Tesk::ObjectList& objects = *world->FindObjectsOfType<Tesk::ObjectList>(true).front();
+  engine::ScrollContent& palette = *engine::ScrollContent::Around(*objects.content);
+  const auto show = [&](const std::string& group) {
+    screen->PrefabGroupsPanel();
+    Frame();
+    for (const engine::Handle<engine::Toggle>& option : list.options)
+      if (option->Owner().GetComponentInChildren<engine::Text>()->GetText() == group) option->SetIsOn(true);
+    groups.SetVerticalNormalizedPosition(0);  // the designer scrolled down to find it
+    list.ConfirmButton();
+    Frame();
+  };
+  show("Fluids");
+  // The content's place in the view: 0 at the top; a short group's content reads 1 at any place.
+  const float top = objects.content->AnchoredPosition().y;
+  palette.SetVerticalNormalizedPosition(0);
+  ASSERT_LT(palette.VerticalNormalizedPosition(), 0.5f) << "Fluids is longer than the palette";
+  screen->ConfirmPrefabGroup();
+  Frame();
+  EXPECT_LT(palette.VerticalNormalizedPosition(), 0.5f) << "the same group keeps its place";
+
+  show("Wind");
+  EXPECT_EQ(objects.content->AnchoredPosition().y, top) << "Wind from its top";
+  screen->PrefabGroupsPanel();
+  Frame();
+  EXPECT_EQ(groups.VerticalNormalizedPosition(), 1);
+}
+
+// The frame leaves uncovered exactly the pixels the picture is read from, on screens of odd size too.
+TEST_F(EditorScreen, ThePreviewFrameUncoversExactlyWhatThePictureTakes) {
+  for (const engine::Vec2 screenSize :
+       {engine::Vec2(1280, 720), engine::Vec2(1281, 721), engine::Vec2(1100, 650)}) {
+    SCOPED_TRACE(std::to_string(screenSize.x) + " x " + std::to_string(screenSize.y));
+    const int w = static_cast<int>(screenSize.x), h = static_cast<int>(screenSize.y);
+    world->GetSystem<engine::RenderSystem>().UseBackend(std::make_unique<engine::NullBackend>(w, h));
+    screen->SaveMapPanel();
+    Click("PictureButton");
+    const engine::Rect read{static_cast<float>(w / 2 - 256), static_cast<float>(h / 2 - 256), 512, 512};
+    const float left = screen->leftBorder->ScreenRect().Max().x, right = screen->rightBorder->ScreenRect().x;
+    const float bottom = screen->bottomBorder->ScreenRect().Max().y, top = screen->topBorder->ScreenRect().y;
+    EXPECT_EQ(left, read.x);
+    EXPECT_EQ(right, read.x + read.width);
+    EXPECT_EQ(bottom, read.y);
+    EXPECT_EQ(top, read.y + read.height);
+    TapKey(engine::KeyCode::Escape);
+  }
+}
+
+// A picture belongs to the map it was taken of: a new map or another map opened starts without one.
+TEST_F(EditorScreen, TheSaveDialogForgetsThePictureOfTheMapBefore) {
+  std::filesystem::create_directories(Tesk::QuillMapEditor::MapDirectory());
+  std::ofstream(Tesk::QuillMapEditor::MapDirectory() + "/Cave.xml")
+      << maptest::MapText(maptest::Prefab("Blocks_StoneBlock"), "30", "18");
+  const auto takePicture = [&] {
+    screen->SaveMapPanel();
+    Click("PictureButton");
+    TapKey(engine::KeyCode::Space);
+    Frame();
+    ASSERT_FALSE(screen->savePreviewImage->sprite.Empty());
+    screen->CancelSaveMap();
+  };
+  const std::pair<const char*, std::function<void()>> others[] = {{"new map", [&] { NewMap(); }},
+                                                                  {"open map", [&] {
+                                                                     screen->ConfirmLoadMap("Cave.xml");
+                                                                     Frame(5);
+                                                                   }}};
+  NewMap();
+  for (const auto& [what, open] : others) {
+    SCOPED_TRACE(what);
+    takePicture();
+    open();
+    EXPECT_TRUE(screen->savePreviewImage->sprite.Empty());
+    screen->SaveMapPanel();
+    Frame();
+    EXPECT_EQ(screen->savePreviewImage->color.a, 0) << "the dialog shows no picture";
+    screen->CancelSaveMap();
+  }
 }
 
 TEST_F(EditorScreen, ALoadedMapGetsItsGridAndIsRememberedAmongTheRecentMaps) {

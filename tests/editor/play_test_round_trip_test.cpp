@@ -10,11 +10,18 @@
 #include <tuple>
 #include <vector>
 
+#include "editor/edit_history.h"
+#include "editor/editor_notice.h"
+#include "editor/grid2d.h"
 #include "editor/map_editor_ui_manager.h"
+#include "editor/placed_object.h"
 #include "editor/play_scene.h"
 #include "editor/play_test.h"
 #include "engine/platform/window_title.h"
+#include "engine/render/camera.h"
+#include "engine/ui/slider.h"
 #include "map/map_manager.h"
+#include "map/placed_map_name.h"
 #include "session/level_files.h"
 #include "session/multiplayer_handler.h"
 #include "tests/editor/editor_scenes_world.h"
@@ -88,6 +95,89 @@ TEST_F(PlayTest, F5PlaysTheEditedMapAndTheBackKeyReturnsToItAsItWas) {
   EXPECT_EQ(Tesk::MapEditorUIManager::Instance(*world)->CurrentMapAttributes().mapName, "Hill.xml");
   Frame(20);
   EXPECT_EQ(engine::WindowTitle(*world), "Hill \u2022 - Confluence map editor") << "its name, and unsaved";
+  EXPECT_EQ(Tesk::PlayTestOf(*world).stage, Tesk::PlayTestState::Stage::none);
+}
+
+TEST_F(PlayTest, TheUndoHistoryAndTheViewSurviveAPlayTest) {
+  EditHill();
+  Tesk::EditHistory& history = *Tesk::EditHistory::Of(*world);
+  // Two edits: the box is deleted, then the slope moved up a cell.
+  const auto named = [&](const std::string& prefix) -> engine::WorldObject* {
+    for (engine::WorldObject* o : Manager().GetMapRoot().transform().Children())
+      if (!o->IsDestroyPending() && Tesk::PlacedName(*o) == prefix) return o;
+    return nullptr;
+  };
+  ASSERT_NE(named("Movables_Box"), nullptr);
+  history.RecordDeletion(*named("Movables_Box"));
+  world->Destroy(*named("Movables_Box"));
+  engine::WorldObject& slope = *named("Blocks_SlopeUpRight");
+  history.BeginChange(slope);
+  slope.transform().SetPosition(slope.transform().Position() + engine::Vec3{0, 1, 0});
+  history.EndChange();
+  Frame();
+  const std::vector<Placed> edited = PlacedObjects();
+  auto& camera = *world->FindObjectByName("Main Camera")->GetComponent<engine::Camera>();
+  camera.transform().SetPosition({3, 1, -10});
+  camera.orthographicSize = 5;
+  Frame();
+
+  TapKey(engine::KeyCode::F5);
+  Frame();
+  ASSERT_EQ(world->ActiveSceneName(), Tesk::kPlayScene2DScene);
+  TapKey(engine::KeyCode::Escape);
+  Frame();
+  ASSERT_EQ(world->ActiveSceneName(), Tesk::kMapEditor2DScene);
+  ASSERT_TRUE(RunUntil([&] { return PlacedObjects() == edited; }));
+  Frame(5);
+
+  const engine::Camera& back = *world->FindObjectByName("Main Camera")->GetComponent<engine::Camera>();
+  EXPECT_EQ(engine::Vec2(back.transform().Position()), engine::Vec2(3, 1));
+  EXPECT_EQ(back.orthographicSize, 5);
+  Tesk::EditHistory& kept = *Tesk::EditHistory::Of(*world);
+  ASSERT_TRUE(kept.CanUndo());
+  ASSERT_TRUE(kept.Undo());
+  Frame();
+  ASSERT_NE(named("Blocks_SlopeUpRight"), nullptr);
+  EXPECT_EQ(engine::Vec2(named("Blocks_SlopeUpRight")->transform().Position()), engine::Vec2(0.5f, -2.5f))
+      << "the slope moved back";
+  ASSERT_TRUE(kept.Undo());
+  Frame();
+  EXPECT_NE(named("Movables_Box"), nullptr) << "the box is back";
+  EXPECT_FALSE(kept.CanUndo()) << "the load of Hill began the history";
+}
+
+// A map made in the editor and never saved has no size of its own yet: the grid's goes with the copy.
+TEST_F(PlayTest, ANewUnsavedMapComesBackFromAPlayTestWithItsGrid) {
+  Enter(Tesk::kMapEditor2DScene);
+  Tesk::MapEditorUIManager& screen = *Tesk::MapEditorUIManager::Instance(*world);
+  screen.NewMapPanel();
+  screen.widthSlider->SetValue(30);
+  screen.heightSlider->SetValue(14);
+  screen.CreateNewMap();
+  for (const auto& [name, x] : {std::pair{"Start_Pyrok", -2.5f}, std::pair{"Start_Vodrin", 2.5f}})
+    Tesk::SettleOnMap(Tesk::CreatePlaceable(*world, Tesk::FindPlaceableTemplate(*world, name), {x, 0, -1},
+                                            engine::Quat(1, 0, 0, 0)));
+  Frame();
+  TapKey(engine::KeyCode::F5);
+  Frame();
+  ASSERT_EQ(world->ActiveSceneName(), Tesk::kPlayScene2DScene);
+  TapKey(engine::KeyCode::Escape);
+  Frame();
+  ASSERT_TRUE(RunUntil([&] { return PlacedObjects().size() == 2; }));
+  Frame(3);
+  EXPECT_EQ(Tesk::Grid2D::Instance(*world)->GetGridSize(), engine::Vec2(30, 14));
+}
+
+// Without both start objects the characters would fall through the map: F5 says why and stays.
+TEST_F(PlayTest, F5OnAMapWithoutBothStartObjectsSaysWhyAndStaysInTheEditor) {
+  EditHill();
+  for (engine::WorldObject* o : Manager().GetMapRoot().transform().Children())
+    if (o->Name() == "Start_Vodrin") world->Destroy(*o);
+  Frame();
+  TapKey(engine::KeyCode::F5);
+  Frame(3);
+  EXPECT_EQ(world->ActiveSceneName(), Tesk::kMapEditor2DScene);
+  EXPECT_EQ(Tesk::EditorNotice::Current(*world), "Not played: Vodrin has no start object (Start_Vodrin)");
   EXPECT_EQ(Tesk::PlayTestOf(*world).stage, Tesk::PlayTestState::Stage::none);
 }
 

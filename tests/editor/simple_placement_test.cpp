@@ -7,9 +7,12 @@
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
 #include "engine/render/box_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "map/map_file_format.h"
+#include "map/map_manager2d.h"
 #include "map/placed_map_name.h"
 #include "map/prefab_manager.h"
 #include "tests/editor/editor_test_world.h"
@@ -69,6 +72,119 @@ TEST_F(SimplePlacementTest, EveryAllowedClickStampsACopyAndCarriesAFreshOne) {
   EXPECT_NEAR(ZDegrees(*Carried()), 0, 1e-3) << "each new copy starts unrotated";
   EXPECT_EQ(CountPlaced(kStone), 2);
   EXPECT_EQ(controller->GetState(), State::placing);
+}
+
+// Wherever the pointer is inside a cell, a 1 x 1 object lands in that cell; an object with an even side
+// lands on the grid line nearest the pointer along that side (a gate is 1 x 2, turned 2 x 1).
+TEST_F(SimplePlacementTest, TheCarriedObjectLandsUnderThePointer) {
+  struct Case {
+    const char* name;
+    int rightTurns;
+    Vec2 pointer;
+    Vec2 landed;
+  };
+  const Case cases[] = {
+      {kStone, 0, {0.9f, 0.9f}, {0.5f, 0.5f}},         {kStone, 0, {0.1f, 0.1f}, {0.5f, 0.5f}},
+      {kStone, 0, {0.8f, 0.2f}, {0.5f, 0.5f}},         {kStone, 0, {-0.1f, 0.95f}, {-0.5f, 0.5f}},
+      {kStone, 0, {-0.9f, -0.1f}, {-0.5f, -0.5f}},     {kStone, 0, {2.99f, -1.01f}, {2.5f, -1.5f}},
+      {"Gate_Red", 0, {2.9f, 1.3f}, {2.5f, 1.0f}},     {"Gate_Red", 0, {2.1f, 1.6f}, {2.5f, 2.0f}},
+      {"Gate_Red", 1, {-1.4f, -2.9f}, {-1.0f, -2.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.pointer.x) + ", " +
+                 std::to_string(c.pointer.y));
+    Choose(c.name);
+    for (int i = 0; i < c.rightTurns; ++i) TapKey(KeyCode::RightArrow);
+    PointAt(c.pointer);
+    Frame(3);
+    EXPECT_EQ(Vec2(Carried()->transform().Position()), c.landed) << "the ghost shows where it lands";
+    ClickAt(c.pointer);
+    EXPECT_TRUE(PlacedAt(c.landed));
+    std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
+                                             root().transform().Children().end());
+    for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+  }
+}
+
+// A physics block keeps its body out of the physics until play starts; in the editor it is found like any
+// other placed object.
+TEST_F(SimplePlacementTest, APlacedPhysicsBlockIsHighlightedMovedDeletedAndInTheWay) {
+  constexpr const char* kBlock = "Physics Blocks_PhysicsBlock";
+  Choose(kBlock);
+  ClickAt({0.5f, 0.5f});
+  ASSERT_TRUE(PlacedAt({0.5f, 0.5f}));
+  Choose(kStone);
+  ClickAt({0.5f, 0.5f});
+  EXPECT_EQ(CountPlaced(kStone), 0) << "no stone on the block";
+
+  controller->SetState(State::editing);
+  PointAt({0.5f, 0.5f});
+  Frame();
+  ASSERT_TRUE(Box());
+  EXPECT_EQ(Vec2(Box()->transform().Position()), Vec2(0.5f, 0.5f)) << "highlighted";
+  ClickAt({0.5f, 0.5f});
+  ClickAt({2.5f, 1.5f});
+  EXPECT_EQ(PlacedAt({0.5f, 0.5f}), nullptr);
+  ASSERT_TRUE(PlacedAt({2.5f, 1.5f})) << "moved";
+
+  controller->SetState(State::deleting);
+  ClickAt({2.5f, 1.5f});
+  EXPECT_EQ(CountPlaced(kBlock), 0) << "deleted";
+}
+
+// What the map file keeps of a turned object is the turn it shows.
+TEST_F(SimplePlacementTest, AnObjectTurnedWithTheArrowKeysIsSavedTurned) {
+  for (const char* name :
+       {"Light_LightSourceRight", "Light_LightSourceLeft", "Light_MirrorRising", "Movables_Box"}) {
+    SCOPED_TRACE(name);
+    Choose(name);
+    TapKey(KeyCode::RightArrow);
+    ClickAt({0.5f, 0.5f});
+    controller->SetState(State::viewing);
+    Frame(3);
+    const std::vector<Tesk::PlacedObjectRecord> saved = map.manager().PlacedObjects();
+    ASSERT_EQ(saved.size(), 1u);
+    EXPECT_EQ(saved[0].name, name);
+    EXPECT_NEAR(saved[0].eulerAngles.z, 90, 1e-3);
+    std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
+                                             root().transform().Children().end());
+    for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+  }
+}
+
+// The colour the carried object shows is the verdict a click there gets, from the frame it arrives: a
+// quick hand placing a row moves and clicks within a few frames, sooner than the overlap reports come.
+TEST_F(SimplePlacementTest, TheCarriedObjectShowsAtOnceWhetherAClickThereWouldPlaceIt) {
+  grid->SetGridSize(40, 20);
+  Frame();
+  for (const char* name : {"Slider_White", "SliderMirror_White", kStone, "Physics Blocks_PhysicsBlock"}) {
+    SCOPED_TRACE(name);
+    Choose(name);
+    // The tint is drawn over the object's own sprites, whatever their order.
+    const auto* tint = Carried()
+                           ->GetComponent<Tesk::PlacementObstruction2D>()
+                           ->canBuildCube->GetComponent<engine::BoxRenderer>();
+    for (const engine::Renderer* r : Carried()->GetComponentsInChildren<engine::Renderer>(true))
+      if (r != tint) EXPECT_GT(tint->sortingOrder, r->sortingOrder);
+    ClickAt({0.5f, 0.5f});
+    ASSERT_EQ(root().transform().ChildCount(), 1u);
+    for (Vec2 at : {Vec2{0.5f, 2.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, -1.5f}, Vec2{0.5f, 0.5f}}) {
+      PointAt(at);
+      world.RunFrame(1.0 / 60);  // a frame at the window's rate, which may run no physics step
+      const auto* checker = Carried()->GetComponent<Tesk::PlacementObstruction2D>();
+      const bool overlapping = at.y == 0.5f;
+      EXPECT_EQ(checker->canBuild, !overlapping) << at.y;
+      EXPECT_EQ(checker->canBuildMaterial->color, overlapping ? Tesk::PlacementObstruction2D::kInvalidColor
+                                                              : Tesk::PlacementObstruction2D::kValidColor)
+          << at.y;
+      EXPECT_TRUE(checker->canBuildCube->ActiveSelf()) << "the colour stays on show";
+    }
+    controller->SetState(State::viewing);
+    std::vector<engine::WorldObject*> placed(root().transform().Children().begin(),
+                                             root().transform().Children().end());
+    for (engine::WorldObject* o : placed) world.DestroyImmediate(*o);
+    Frame(2);
+  }
 }
 
 TEST_F(SimplePlacementTest, AClickWhereTheObjectMayNotStandKeepsItCarried) {
@@ -192,6 +308,7 @@ TEST_F(SimplePlacementTest, AClickOverTheInterfaceDoesNothing) {
   Choose(kStone);
   ClickAt({-4.5f, 0.5f});
   EXPECT_EQ(CountPlaced(kStone), 0);
+  EXPECT_EQ(Carried()->transform().Position(), controller->hidePosition) << "no ghost under the panel";
   ClickAt({-3.5f, 0.5f});
   EXPECT_EQ(CountPlaced(kStone), 1);
 }

@@ -24,6 +24,36 @@ std::vector<nlohmann::json> JsonLines(const std::string& text) {
   return lines;
 }
 
+// The game loads any size; a size the editor would not make is a warning, not a failure.
+TEST(CheckCommand, WarnsAboutASizeTheEditorDoesNotMake) {
+  ScratchFolder folder;
+  const struct {
+    const char* width;
+    const char* height;
+    bool warned;
+  } cases[] = {{"-3", "0", true}, {"500", "0", true},    {"0", "7", true},   {"501", "1", true},
+               {"1", "1", false}, {"500", "500", false}, {"40", "24", false}};
+  std::vector<std::string> files;
+  for (const auto& c : cases)
+    files.push_back(
+        folder.Write(std::string(c.width) + "x" + c.height + ".xml", MapWithSize(c.width, c.height)));
+  std::ostringstream out;
+  EXPECT_EQ(RunCheckCommand(files, true, out), 0) << "a warning alone fails nothing";
+  const std::vector<nlohmann::json> lines = JsonLines(out.str());
+  ASSERT_EQ(lines.size(), std::size(cases)) << out.str();
+  for (size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(files[i]);
+    EXPECT_EQ(lines[i]["success"], true);
+    EXPECT_EQ(lines[i]["warnings"].size(), cases[i].warned ? 1u : 0u) << lines[i].dump();
+  }
+  std::ostringstream text;
+  RunCheckCommand({files[0]}, false, text);
+  EXPECT_NE(text.str().find("  warning: the size -3 x 0 is not one the editor makes: each side is 1 to 500 "
+                            "cells\n"),
+            std::string::npos)
+      << text.str();
+}
+
 TEST(CheckCommand, PrintsTheSizeAsTheFileWroteIt) {
   ScratchFolder folder;
   const struct {
