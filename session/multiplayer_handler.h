@@ -195,6 +195,8 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   void BindModeButtons();
   void SetTitles();
   void SetSwitchSprite(bool pyrok);
+  /// The pause screen's restart control of the mode being played.
+  void ShowRestartControlForMode();
   void AttachDarknessRing(engine::WorldObject* character);
   /// Takes the ring off the character about to be destroyed, so it is not destroyed with it.
   void DetachDarknessRing();

@@ -111,10 +111,16 @@ void MultiplayerHandler::PlaySingleButtonPressed() {
   _isSinglePlayer = true;
   if (engine::UiImage* button = SwitchCharacterButton.Get())
     if (engine::WorldObject* group = button->Owner().transform().Parent()) group->SetActive(true);
-  ShowPanel(singlePlayerRestartButton, false);
-  ShowPanel(multiplayerRestartButton, true);
+  ShowRestartControlForMode();
   if (LevelController* levels = Levels(GetWorld())) levels->RefreshLevelItems();
   ShowPanel(LevelScreen, true);
+}
+
+// Alone, a restart from the pause screen reloads the level at once; the ask-both-players road of a
+// failed level only makes sense when there is a partner to agree.
+void MultiplayerHandler::ShowRestartControlForMode() {
+  ShowPanel(singlePlayerRestartButton, _isSinglePlayer);
+  ShowPanel(multiplayerRestartButton, !_isSinglePlayer);
 }
 
 void MultiplayerHandler::PlayButtonPressed() {
@@ -131,8 +137,7 @@ void MultiplayerHandler::PlayWithFriendButtonPressed() {
 
 void MultiplayerHandler::PlayLevel(LevelButton* button) {
   if (!button) return;
-  ShowPanel(singlePlayerRestartButton, false);
-  ShowPanel(multiplayerRestartButton, true);
+  ShowRestartControlForMode();
   currentLevelButton = button;
   currentLevel = button->levelId;
   if (_isSinglePlayer) {
@@ -155,8 +160,7 @@ void MultiplayerHandler::PlayLevel(LevelButton* button) {
 }
 
 void MultiplayerHandler::PlayFriendLevel(LevelButton* button) {
-  ShowPanel(singlePlayerRestartButton, false);
-  ShowPanel(multiplayerRestartButton, true);
+  ShowRestartControlForMode();
   ShowPanel(LevelScreen, false);
   currentLevelButton = button;
   currentLevel = button ? button->levelId : 0;

@@ -223,6 +223,23 @@ TEST_F(GameSceneTest, ThePauseButtonPausesAndResumeOrTheBackKeyGoesOn) {
   EXPECT_FALSE(engine::ApplicationQuitRequested()) << "the back key in a level never quits";
 }
 
+TEST_F(GameSceneTest, RestartOnThePauseScreenReloadsTheLevelAtOnceWhenPlayingAlone) {
+  StartLevel(1);
+  RunSeconds(4.5);
+  ASSERT_EQ(Handler().ScoreLabel->text, "98");
+  Click("PauseButton");
+  RunFrames(1);
+  EXPECT_FALSE(Shown("PauseScreen/Card/RestartTogetherButton")) << "asking a partner is for two players";
+  Click("PauseScreen/Card/RestartButton");
+  RunFrames(2);
+  EXPECT_FALSE(Shown(Levels().RestartSplash)) << "no failure and no question";
+  EXPECT_EQ(world.time().TimeScale(), 1);
+  EXPECT_EQ(Handler().ScoreLabel->text, "100") << "a fresh start";
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Hud"));
+  EXPECT_EQ(Handler().currLevelNameStr, "Level2.xml");
+}
+
 TEST_F(GameSceneTest, TheBackKeyLeavesTheLevelListAndQuitsOnlyFromTheMainMenu) {
   StartAtMainMenu();
   Click("PlaySingleButton");
