@@ -47,6 +47,7 @@ void GameUpdater::FillLevelLists() {
   if (MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld())) {
     handler->LevelFiles = std::move(levelFiles);
     handler->UserGameData = std::move(check.records);
+    handler->levelTitles = LevelTitles::Read(shippedLevelsFolder / LevelTitles::kFileName);
   } else {
     engine::log::Error("No MultiplayerHandler in the scene: the level list stays empty");
   }

@@ -21,6 +21,7 @@
 #include "gameplay/level_end_type.h"
 #include "map/dark_level_receiver.h"
 #include "session/level_data.h"
+#include "session/level_titles.h"
 #include "session/peer_link.h"
 #include "session/room_service.h"
 
@@ -98,6 +99,7 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   // Level list data, filled at start-up by the GameUpdater.
   std::vector<std::string> LevelFiles;  // level file names with extension
   UserGameDataList UserGameData;        // one progress record per level
+  LevelTitles levelTitles;              // the shipped levels' titles, read with the level list
   int playerLastLevel = -1;             // index of the first record not completed; -1 when all are
 
   /// Recomputes playerLastLevel.

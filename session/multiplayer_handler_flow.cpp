@@ -46,11 +46,6 @@ void ShowParts(engine::WorldObject* character, bool shown) {
     if (engine::WorldObject* child = FindDescendant(*character, part)) child->SetActive(shown);
 }
 
-/// The level file name without its extension and dot (the last four characters).
-std::string Title(const std::string& fileName) {
-  return fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
-}
-
 LevelController* Levels(engine::World& world) {
   return LevelController::Instance(world);
 }
@@ -184,7 +179,7 @@ void MultiplayerHandler::StartLevelThingies() {
 }
 
 void MultiplayerHandler::SetTitles() {
-  const std::string title = Title(currLevelNameStr);
+  const std::string title = currLevelNameStr.empty() ? std::string() : levelTitles.FullName(currLevelNameStr);
   for (const engine::Handle<engine::Text>& text : titleTextArr) SetLabel(text, title);
 }
 

@@ -170,10 +170,34 @@ TEST_F(GameSceneTest, TheUpdateScreenGivesWayToTheMainMenuAndPlayListsTheLevelsI
   Click("PlaySingleButton");
   EXPECT_TRUE(Shown(Handler().LevelScreen));
   EXPECT_EQ(ButtonLabels(), (std::vector<std::string>{"1", "2", "10"}));
-  EXPECT_EQ(Levels().levelButtonsLst[2]->ScoreText->text, "Score: 0");
+  EXPECT_EQ(Levels().levelButtonsLst[2]->ScoreText->text, "Not played yet");
   RunFrames(2);
   EXPECT_FALSE(Shown("PageDots/PageDot")) << "one page needs no dots";
   EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST_F(GameSceneTest, TilesAndTheLevelScreensNameALevelByItsTitleAndSayWhatWasNotPlayedYet) {
+  engine::WriteFileAtomic(shipped / "LevelTitles.json", R"({"Level1.xml": "Dawn"})");
+  engine::WriteFileAtomic(shipped / "Castle.xml", LevelMap("Castle"));
+  StartAtMainMenu();
+  Click("PlaySingleButton");
+  EXPECT_EQ(ButtonLabels(), (std::vector<std::string>{"Castle", "Dawn", "2", "10"}));
+  const LevelButton& dawn = *Levels().levelButtonsLst[1];
+  EXPECT_EQ(dawn.NumberText->text, "1") << "a titled level keeps its number in view";
+  EXPECT_EQ(Levels().levelButtonsLst[2]->NumberText->text, "") << "no number twice";
+  EXPECT_EQ(dawn.ScoreText->text, "Not played yet");
+  EXPECT_EQ(dawn.levelId, 1);
+
+  Levels().levelButtonsLst[1]->_myLevelButton->Click();
+  RunSeconds(1);
+  for (const auto& title : Handler().titleTextArr) EXPECT_EQ(title->text, "Dawn");
+  Handler().RedGateOpened = Handler().BlueGateOpened = true;
+  RunFrames(2);
+  Click("ContinueSplash/Card/No");
+  RunFrames(2);
+  Click("PlaySingleButton");
+  EXPECT_EQ(Levels().levelButtonsLst[1]->ScoreText->text, "Score: " + Levels().Score->text);
+  EXPECT_EQ(Levels().levelButtonsLst[0]->ScoreText->text, "Not played yet");
 }
 
 TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenAppears) {
