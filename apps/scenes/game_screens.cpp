@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/ui_navigation.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/pause_button.h"
@@ -60,9 +61,22 @@ bool GameScreens::MainMenuAlone() const {
 }
 
 void GameScreens::OnUpdate() {
-  // From the main menu alone the back key quits (QuitOnEscapeOrBack, enabled for that case only).
-  if (!GetWorld().GetSystem<InputSystem>().GetKeyDown(KeyCode::Escape) || Shown(quit)) return;
-  Back();
+  const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+  if (input.GetGamepadButtonDown(GamepadButton::Start)) {
+    TogglePause();
+    return;
+  }
+  // From the main menu alone the back key quits (QuitOnEscapeOrBack, enabled for that case only); the
+  // gamepad's back button there does nothing, since a game left by a slip of the thumb is lost.
+  const bool escape = input.GetKeyDown(KeyCode::Escape) && !Shown(quit);
+  const bool east = input.GetGamepadButtonDown(GamepadButton::East) && !MainMenuAlone();
+  if (escape || east) Back();
+}
+
+void GameScreens::TogglePause() {
+  PauseButton* pause = controls.Get();
+  const GameManager* game = GameManager::Instance(GetWorld());
+  if (pause && (LevelShowing() || (game && game->Paused()))) pause->PauseButtonAction();
 }
 
 void GameScreens::Back() {
@@ -85,9 +99,7 @@ void GameScreens::Back() {
     AnswerNo();
     return;
   }
-  PauseButton* pause = controls.Get();
-  const GameManager* game = GameManager::Instance(GetWorld());
-  if (pause && (LevelShowing() || (game && game->Paused()))) pause->PauseButtonAction();
+  TogglePause();
 }
 
 // The back key on an end-of-level question answers it the way that leaves the level.
@@ -109,6 +121,7 @@ void GameScreens::OnLateUpdate() {
   if (WorldObject* h = hud.Get(); h && h->ActiveSelf() != playing) h->SetActive(playing);
   const bool thumbs = playing && !(game && game->Paused());
   if (WorldObject* t = touchControls.Get(); t && t->ActiveSelf() != thumbs) t->SetActive(thumbs);
+  if (UiNavigation* n = navigation.Get(); n && n->Enabled() != !thumbs) n->SetEnabled(!thumbs);
   FollowCharacter();
   AskForRating();
   const bool quits = MainMenuAlone();

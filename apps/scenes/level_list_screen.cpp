@@ -85,9 +85,6 @@ WorldObject& BuildLevelListScreen(World& world, WorldObject& canvas, LevelContro
   WorldObject& screen = ui::Panel(world, canvas, "LevelScreen", {0, 0, 0, 0});
   ui::Backdrop(world, screen);
   ui::LabelAt(world, screen, "Heading", "Choose a level", ui::kHeadingSize, {0.5f, 1}, {700, 70}, {0, -34});
-  auto& back = ui::RoundButton(world, screen, "BackButton", ui::Art("ArrowLeft"), ui::kQuiet, {0, 1}, 80,
-                               {ui::kMargin, -28});
-  ui::OnClick(back, levels, &LevelController::CloseLevelMenu);
 
   RectTransform& card =
       ui::Card(world, screen, "LevelCard", {0.5f, 0.5f}, kPageSize + Vec2{40, 40}, {0, -4}, ui::kGlass);
@@ -109,6 +106,10 @@ WorldObject& BuildLevelListScreen(World& world, WorldObject& canvas, LevelContro
   pager.nextPage = &ui::RoundButton(world, card.Owner(), "NextPage", ui::Art("ArrowRight"), ui::kCalm,
                                     {1, 0.5f}, 72, {36, 0});
   pager.dots = &ui::Place(world, screen, "PageDots", {0.5f, 0}, {600, 24}, {0, 76});
+  // After the tiles, so that keys and gamepad start on the first level rather than on the way back.
+  auto& back = ui::RoundButton(world, screen, "BackButton", ui::Art("ArrowLeft"), ui::kQuiet, {0, 1}, 80,
+                               {ui::kMargin, -28});
+  ui::OnClick(back, levels, &LevelController::CloseLevelMenu);
 
   levels.LevelSelectionScreen = &screen;
   levels.ScrollView = &view;

@@ -12,6 +12,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_widget_drawers.h"
 
@@ -173,7 +175,9 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   float screenHeight = ui.ScreenSize().y;
   // Elements are drawn from this snapshot: handlers raised while drawing may add or remove objects,
   // which the world applies later (destruction waits for the end of the frame).
-  for (const UiElement& e : ui.CollectElements()) DrawElement(e, screenHeight);
+  const std::vector<UiElement> elements = ui.CollectElements();
+  for (const UiElement& e : elements) DrawElement(e, screenHeight);
+  DrawFocusRing(ui, elements, screenHeight);
 
   ImGui::Render();
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -182,6 +186,25 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   _activeItem = ImGui::IsAnyItemActive();
   _wantsText = io.WantTextInput;
   if (previous && previous != _context) ImGui::SetCurrentContext(previous);
+}
+
+// Around the focused control, over everything, so it is seen whatever lies near it; a little outside
+// the control and following its corners.
+void UiImGuiBackend::DrawFocusRing(const UiSystem& ui, const std::vector<UiElement>& elements,
+                                   float screenHeight) {
+  const Selectable* focused = ui.FocusShown() ? ui.Selected() : nullptr;
+  if (!focused || !focused->IsInteractable()) return;
+  for (const UiElement& e : elements) {
+    if (e.object != &focused->Owner()) continue;
+    const UiImage* image = e.object->GetComponent<UiImage>();
+    const float gap = 5 * e.scale, thickness = std::max(2.0f, 4 * e.scale);
+    const float radius = (image ? image->cornerRadius * e.scale : 0) + gap;
+    const ImRect2 r = ToIm(e.screen, screenHeight);
+    ImDrawList& drawList = *ImGui::GetForegroundDrawList();
+    drawList.AddRect(ImVec2(r.min.x - gap, r.min.y - gap), ImVec2(r.max.x + gap, r.max.y + gap),
+                     IM_COL32(255, 214, 110, 255), radius, 0, thickness);
+    return;
+  }
 }
 
 void UiImGuiBackend::AddDrawer(std::unique_ptr<UiWidgetDrawer> drawer) {

@@ -28,6 +28,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/panel_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/game_manager.h"
 #include "session/game_updater.h"
@@ -110,6 +111,17 @@ class GameSceneTest : public ::testing::Test {
     script->HoldKey(0, 1, key);
     world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
     RunFrames(2);
+  }
+
+  void Tap(engine::GamepadButton button) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    script->At(0, engine::InputEvent::GamepadDown(button)).At(1, engine::InputEvent::GamepadUp(button));
+    world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
+    RunFrames(2);
+  }
+  engine::WorldObject* Focused() {
+    engine::Selectable* s = world.GetSystem<engine::UiSystem>().Selected();
+    return s && world.GetSystem<engine::UiSystem>().FocusShown() ? &s->Owner() : nullptr;
   }
 
   /// The active object at `path`: a name, then the names of children down from it ("Splash/Card/Yes").
@@ -304,6 +316,45 @@ TEST_F(GameSceneTest, AFailedLevelAsksToTryAgainAndNoReturnsToTheMainMenu) {
   EXPECT_TRUE(Shown(Handler().MainMenu));
   EXPECT_FALSE(Shown(Levels().RestartSplash));
   EXPECT_FALSE(Shown("Hud"));
+}
+
+TEST_F(GameSceneTest, KeysAndAGamepadGoFromTheMainMenuIntoALevelAndThroughItsPauseScreen) {
+  StartAtMainMenu();
+  Tap(engine::KeyCode::DownArrow);
+  ASSERT_EQ(Focused(), &Find("PlaySingleButton"));
+  Tap(engine::KeyCode::Return);
+  ASSERT_TRUE(Shown(Handler().LevelScreen));
+  RunSeconds(0.5);  // faded in
+  EXPECT_EQ(Focused(), &Levels().levelButtonsLst[0]->Owner()) << "the first level, not the way back";
+  Tap(engine::GamepadButton::East);
+  EXPECT_FALSE(Shown(Handler().LevelScreen)) << "the east button goes back";
+  Tap(engine::GamepadButton::East);
+  EXPECT_FALSE(engine::ApplicationQuitRequested()) << "and never quits";
+
+  Tap(engine::GamepadButton::South);
+  RunSeconds(0.5);
+  Tap(engine::KeyCode::RightArrow);
+  EXPECT_EQ(Focused(), &Levels().levelButtonsLst[1]->Owner());
+  Tap(engine::GamepadButton::South);
+  RunSeconds(1);
+  ASSERT_TRUE(Shown("Hud"));
+  EXPECT_EQ(Handler().currLevelNameStr, "Level2.xml");
+  EXPECT_EQ(Focused(), nullptr) << "over the level the arrows run the character";
+  Tap(engine::KeyCode::Return);
+  EXPECT_FALSE(Shown("PauseScreen"));
+
+  Tap(engine::GamepadButton::Start);
+  ASSERT_TRUE(Shown("PauseScreen"));
+  RunSeconds(0.5);
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), &Find("PauseScreen/Card/Resume"));
+  Tap(engine::KeyCode::DownArrow);
+  Tap(engine::KeyCode::DownArrow);
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), &Find("PauseScreen/Card/MainMenuButton"));
+  Tap(engine::KeyCode::Return);
+  RunFrames(2);
+  EXPECT_TRUE(Shown(Handler().MainMenu));
 }
 
 TEST_F(GameSceneTest, TheRatePromptWaitsForTheMainMenuWhenItIsDue) {
