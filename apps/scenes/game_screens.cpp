@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/app_info.h"
 #include "engine/ui/ui_navigation.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/game_manager.h"
@@ -60,7 +61,21 @@ bool GameScreens::MainMenuAlone() const {
          !(message && message->IsShown()) && (!u || u->IsComplete());
 }
 
+void GameScreens::OnCreated() {
+  const std::string_view platform = PlatformName();
+  _touchInUse = platform == "Android" || platform == "iOS";
+}
+
+void GameScreens::NoteInputKind() {
+  const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+  if (input.TouchCount() > 0)
+    _touchInUse = true;
+  else if (input.KeysOrGamepadUsed())
+    _touchInUse = false;
+}
+
 void GameScreens::OnUpdate() {
+  NoteInputKind();
   const InputSystem& input = GetWorld().GetSystem<InputSystem>();
   if (input.GetGamepadButtonDown(GamepadButton::Start)) {
     TogglePause();
@@ -119,9 +134,10 @@ void GameScreens::OnLateUpdate() {
   const GameManager* game = GameManager::Instance(GetWorld());
   const bool playing = LevelShowing();
   if (WorldObject* h = hud.Get(); h && h->ActiveSelf() != playing) h->SetActive(playing);
-  const bool thumbs = playing && !(game && game->Paused());
+  const bool playingOn = playing && !(game && game->Paused());
+  const bool thumbs = playingOn && _touchInUse;
   if (WorldObject* t = touchControls.Get(); t && t->ActiveSelf() != thumbs) t->SetActive(thumbs);
-  if (UiNavigation* n = navigation.Get(); n && n->Enabled() != !thumbs) n->SetEnabled(!thumbs);
+  if (UiNavigation* n = navigation.Get(); n && n->Enabled() != !playingOn) n->SetEnabled(!playingOn);
   FollowCharacter();
   AskForRating();
   const bool quits = MainMenuAlone();

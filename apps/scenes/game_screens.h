@@ -7,7 +7,8 @@
 // and quitting only from the main menu itself. A gamepad's east button is the back key too (except that
 // it never quits), and its start button pauses and resumes. The menus are gone through by keys or
 // gamepad everywhere but over a running level, where the arrows and the south button run and jump.
-// The rate prompt is shown over the main menu once, when it is due.
+// The on-screen touch buttons show on a phone, or once a finger touches the screen, and hide again
+// when keys or a gamepad are used. The rate prompt is shown over the main menu once, when it is due.
 
 #include <string>
 
@@ -54,6 +55,7 @@ class GameScreens : public engine::Behaviour {
  protected:
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnCreated() override;
 
  private:
   bool Shown(const engine::Handle<engine::WorldObject>& panel) const;
@@ -64,8 +66,10 @@ class GameScreens : public engine::Behaviour {
   void AnswerNo();
   void FollowCharacter();
   void AskForRating();
+  void NoteInputKind();
 
   bool _ratingAsked = false;
+  bool _touchInUse = false;
 };
 
 }  // namespace confluence

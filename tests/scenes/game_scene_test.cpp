@@ -119,6 +119,14 @@ class GameSceneTest : public ::testing::Test {
     world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
     RunFrames(2);
   }
+  /// A finger down on an empty part of the screen and up again.
+  void Touch() {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    script->At(0, engine::InputEvent::TouchDown(1, {640, 360}))
+        .At(2, engine::InputEvent::TouchUp(1, {640, 360}));
+    world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
+    RunFrames(4);
+  }
   engine::WorldObject* Focused() {
     engine::Selectable* s = world.GetSystem<engine::UiSystem>().Selected();
     return s && world.GetSystem<engine::UiSystem>().FocusShown() ? &s->Owner() : nullptr;
@@ -222,7 +230,7 @@ TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenA
 
   RunSeconds(1);
   EXPECT_TRUE(Shown("Hud"));
-  EXPECT_TRUE(Shown("TouchControls"));
+  EXPECT_FALSE(Shown("TouchControls")) << "no finger has touched this desktop";
   EXPECT_FALSE(Shown(Levels().LoadingScreen));
   EXPECT_EQ(Find("LoadingCurtain").GetComponent<engine::PanelGroup>()->Alpha(), 0.0f) << "lifted";
   for (const auto& title : Handler().titleTextArr) EXPECT_EQ(title->text, "Level1");
@@ -241,6 +249,8 @@ TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenA
 
 TEST_F(GameSceneTest, ThePauseButtonPausesAndResumeOrTheBackKeyGoesOn) {
   StartLevel(1);
+  Touch();
+  ASSERT_TRUE(Shown("TouchControls"));
   Click("PauseButton");
   RunFrames(1);
   EXPECT_EQ(world.time().TimeScale(), 0);
@@ -257,6 +267,11 @@ TEST_F(GameSceneTest, ThePauseButtonPausesAndResumeOrTheBackKeyGoesOn) {
   Tap(engine::KeyCode::Escape);
   EXPECT_FALSE(Shown("PauseScreen"));
   EXPECT_FALSE(engine::ApplicationQuitRequested()) << "the back key in a level never quits";
+  EXPECT_FALSE(Shown("TouchControls")) << "keys are in use: the thumb buttons go";
+  Touch();
+  EXPECT_TRUE(Shown("TouchControls"));
+  Tap(engine::GamepadButton::South);
+  EXPECT_FALSE(Shown("TouchControls")) << "and for a gamepad too";
 }
 
 TEST_F(GameSceneTest, RestartOnThePauseScreenReloadsTheLevelAtOnceWhenPlayingAlone) {
