@@ -86,6 +86,7 @@ void BuildGameScene(World& world) {
   auto& screens = screensObject.AddComponent<GameScreens>();
   screens.navigation = &screensObject.AddComponent<UiNavigation>();
   screens.follow = &follow;
+  screens.hudTopShare = GameHud::kTopBandShare;
   screens.hud = hud.hud;
   screens.touchControls = hud.touchControls;
   screens.controls = &controls;

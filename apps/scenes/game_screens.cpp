@@ -1,5 +1,6 @@
 #include "apps/scenes/game_screens.h"
 
+#include "apps/scenes/level_camera.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
@@ -148,13 +149,12 @@ void GameScreens::FollowCharacter() {
   CameraSmoothFollow2D* f = follow.Get();
   const MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
   if (!f || !handler) return;
+  _framing.Update(*f, GetWorld(), Loading(), hudTopShare);
   f->target = handler->ThisPlayer;
   const WorldObject* target = f->target.Get();
   // Behind a curtain or a menu nobody sees the camera travel: it goes straight to the character.
   if (!target || LevelShowing() || SplashShown()) return;
-  const Vec3 at = target->transform().Position();
-  const Vec3 camera = f->transform().Position();
-  f->transform().SetPosition({at.x, at.y, camera.z});
+  f->transform().SetPosition(f->Destination());
   f->velocity = {0, 0, 0};
 }
 

@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "apps/scenes/level_camera.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 
@@ -41,6 +42,8 @@ class GameScreens : public engine::Behaviour {
   engine::Handle<engine::WorldObject> quit;
   /// Moves through the menus by keys and gamepad; off while the level is played.
   engine::Handle<engine::UiNavigation> navigation;
+  /// The share of the screen's height the play screen's chips cover at its top.
+  float hudTopShare = 0;
 
   /// Tells the player that the stored progress could not be read (the updater's report).
   void ProgressLost(const std::string& reason);
@@ -70,6 +73,7 @@ class GameScreens : public engine::Behaviour {
 
   bool _ratingAsked = false;
   bool _touchInUse = false;
+  LevelFraming _framing;
 };
 
 }  // namespace confluence

@@ -238,8 +238,13 @@ TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenA
   ASSERT_TRUE(Handler().ThisPlayer);
   const engine::Vec3 at = Handler().ThisPlayer->transform().Position();
   EXPECT_NEAR(at.x, -3.5f, 0.5f) << "at the map's start for Pyrok";
-  const engine::Vec3 camera = world.FindObjectOfType<CameraSmoothFollow2D>()->transform().Position();
-  EXPECT_NEAR(camera.x, at.x, 0.5f) << "the camera was put on the character, not sent gliding";
+  const CameraSmoothFollow2D& follow = *world.FindObjectOfType<CameraSmoothFollow2D>();
+  const engine::Vec3 camera = follow.transform().Position();
+  ASSERT_TRUE(follow.levelBounds) << "the camera knows the level's extent";
+  EXPECT_NEAR(follow.levelBounds->center.x, 0.5f, 0.01f);
+  EXPECT_NEAR(follow.levelBounds->size.x, 13, 0.01f) << "the floor's 13 blocks";
+  EXPECT_NEAR(camera.x, 0.5f, 0.01f) << "a level narrower than the view is centred, not the character";
+  EXPECT_NEAR(camera.x, follow.Destination().x, 0.01f) << "put there, not sent gliding";
 
   WorldObject& ring = *Handler().darknessRingTrns;
   EXPECT_TRUE(ring.ActiveSelf()) << "Level1 is a dark level";
