@@ -5,6 +5,7 @@
 
 #include "apps/scenes/game_scene.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -30,6 +31,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "gameplay/camera_smooth_follow2d.h"
+#include "gameplay/diamond.h"
 #include "gameplay/game_manager.h"
 #include "session/game_updater.h"
 #include "session/level_button.h"
@@ -324,6 +326,29 @@ TEST_F(GameSceneTest, AFinishedLevelAsksToGoOnAndNextLevelLoadsTheFollowingOne) 
   EXPECT_EQ(Handler().currLevelNameStr, "Level10.xml");
   EXPECT_FALSE(Shown(Levels().ContinueSplash));
   EXPECT_TRUE(Shown("Hud"));
+}
+
+TEST_F(GameSceneTest, TheLevelCompletePanelTellsTheDiamondsTakenAndTheTimePlayedWithoutPauses) {
+  const std::string diamond =
+      "<Prefab><Name>Diamonds_RedDiamond</Name><Pos><X>{}</X><Y>1</Y><Z>0</Z></Pos>"
+      "<Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
+  engine::WriteFileAtomic(shipped / "Level2.xml",
+                          LevelMap("Level2", fmt::format(fmt::runtime(diamond), 0.5f) +
+                                                 fmt::format(fmt::runtime(diamond), 1.5f)));
+  StartLevel(1);
+  std::vector<Diamond*> diamonds = world.FindObjectsOfType<Diamond>();
+  ASSERT_EQ(diamonds.size(), 2u);
+  diamonds[0]->CollectDiamond(100);
+  RunSeconds(50);
+  Click("PauseButton");
+  RunSeconds(20);  // paused: not played
+  Click("Resume");
+  RunSeconds(14.7);  // the level started within the second after the click: 65.2 to 65.7 s played
+  Handler().RedGateOpened = Handler().BlueGateOpened = true;
+  RunFrames(2);
+  ASSERT_TRUE(Shown(Levels().ContinueSplash));
+  EXPECT_EQ(Find("ContinueSplash/Card/DiamondsLine/Value").GetComponent<engine::Text>()->text, "1 / 2");
+  EXPECT_EQ(Find("ContinueSplash/Card/TimeLine/Value").GetComponent<engine::Text>()->text, "1:05");
 }
 
 TEST_F(GameSceneTest, AFailedLevelAsksToTryAgainAndNoReturnsToTheMainMenu) {
