@@ -93,6 +93,13 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   engine::Handle<engine::UiImage> SwitchCharacterButton;  // its parent is the switch-character group
   engine::Sprite SwitchCharacterPyrok, SwitchCharacterVodrin;
   engine::Handle<engine::Text> ScoreLabel, PeerNameLabel;
+  /// Says on the restart question what ended the level ("Vodrin fell into fire"); empty when nothing
+  /// is known (a restart asked for, the partner's death).
+  engine::Handle<engine::Text> FailureLabel;
+  /// What ended the level, set by whatever killed the character before it calls IAmDead.
+  std::string failureText;
+  /// Seconds between a death and the restart question, for the death to be seen (0: at once).
+  double deathCueSeconds = 0;
   std::vector<engine::Handle<engine::Text>> titleTextArr;
   engine::Handle<engine::WorldObject> singlePlayerRestartButton, multiplayerRestartButton;
 
@@ -220,12 +227,15 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   engine::WorldObject* CreateOtherCharacter(int type, engine::Vec3 position, engine::Quat rotation);
   void PlaySound(const engine::AudioClip& clip);
   engine::Routine LevelFailedSoundRoutine();
+  engine::Routine FailAfterCueRoutine();
+  void ShowFailure();
   void ListenToTicksOf(engine::WorldObject* character);
 
   PeerLink* _link = nullptr;
   RoomService* _rooms = nullptr;
   QuickChat* _chat = nullptr;
   int _shownScore = -1;
+  bool _failurePending = false;
   engine::Handle<CharacterReport> _tickSource;
   CharacterTick _lastPlayerTick;
 };

@@ -94,6 +94,8 @@ void MultiplayerHandler::ClearLevelStuff() {
   waitCount = 0;
   lastRecievedDataTime = 0;
   currentScore = 100;
+  _failurePending = false;
+  failureText.clear();
   SetLabel(PeerNameLabel, "");
   ShowPanel(SlowConnectionScreen, false);
 }

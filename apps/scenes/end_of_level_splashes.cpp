@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "apps/scenes/death_cue.h"
 #include "apps/scenes/level_tally.h"
 #include "apps/scenes/pulsing_dots.h"
 #include "apps/scenes/ui_style.h"
@@ -116,12 +117,15 @@ AnswerButtons& TwoAnswers(World& world, WorldObject& card, Button*& yes, Button*
 
 void BuildRestartSplash(World& world, WorldObject& canvas, LevelController& levels,
                         MultiplayerHandler& handler, PauseButton& controls) {
-  Splash splash = MakeSplash(world, canvas, "RestartSplash", {600, 340});
+  Splash splash = MakeSplash(world, canvas, "RestartSplash", {600, 400});
   WorldObject& card = *splash.card;
   Badge(world, card, "Restart", ui::kCalm);
   ui::LabelAt(world, card, "Title", "Try again?", ui::kHeadingSize, {0.5f, 1}, {520, 60}, {0, -70});
-  handler.titleTextArr.emplace_back(&ui::LabelAt(world, card, "LevelTitle", "", ui::kBodySize, {0.5f, 1},
-                                                 {520, 40}, {0, -132}, ui::kSoftInk));
+  Text& failure = ui::LabelAt(world, card, "Failure", "", ui::kBodySize, {0.5f, 1}, {520, 40}, {0, -128});
+  failure.shrinkToFit = 0.7f;
+  handler.FailureLabel = &failure;
+  handler.titleTextArr.emplace_back(&ui::LabelAt(world, card, "LevelTitle", "", ui::kCaptionSize, {0.5f, 1},
+                                                 {520, 34}, {0, -174}, ui::kSoftInk));
 
   VoteLine player = MakeVoteLine(world, card, "PlayerRestart", -130, 120);
   VoteLine peer = MakeVoteLine(world, card, "PeerRestart", 130, 120);
@@ -202,6 +206,8 @@ void BuildEndOfLevelSplashes(World& world, WorldObject& canvas, LevelController&
                              MultiplayerHandler& handler, PauseButton& controls) {
   BuildRestartSplash(world, canvas, levels, handler, controls);
   auto& tally = world.CreateObject("LevelTally").AddComponent<LevelTally>();
+  world.CreateObject("DeathCue").AddComponent<DeathCue>();
+  handler.deathCueSeconds = kDeathCueSeconds;
   BuildContinueSplash(world, canvas, levels, handler, controls, tally);
   BuildGameCompleteSplash(world, canvas, levels, controls, tally);
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/scenes/death_cue.h"
+#include "apps/scenes/end_of_level_splashes.h"
 #include "apps/scenes/splash_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
@@ -26,6 +28,7 @@
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel_group.h"
 #include "engine/ui/text.h"
@@ -351,10 +354,39 @@ TEST_F(GameSceneTest, TheLevelCompletePanelTellsTheDiamondsTakenAndTheTimePlayed
   EXPECT_EQ(Find("ContinueSplash/Card/TimeLine/Value").GetComponent<engine::Text>()->text, "1:05");
 }
 
+TEST_F(GameSceneTest, ADeathShowsOnTheCharacterAndThenTheQuestionSaysWhatHappened) {
+  // Pyrok starts standing in water.
+  engine::WriteFileAtomic(shipped / "Level2.xml",
+                          LevelMap("Level2",
+                                   "<Prefab><Name>Fluids_WaterPool1</Name><Pos><X>-3.5</X><Y>0.5</Y>"
+                                   "<Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>"));
+  StartAtMainMenu();
+  Click("PlaySingleButton");
+  Levels().levelButtonsLst[1]->_myLevelButton->Click();
+  for (int i = 0; i < 120 && Handler().failureText.empty(); ++i) RunFrames(1);
+  ASSERT_EQ(Handler().failureText, "Pyrok fell into water");
+  EXPECT_FALSE(Shown(Levels().RestartSplash));
+  EXPECT_NE(world.FindObjectByName("DeathSpark"), nullptr) << "sparks fly";
+  RunSeconds(kDeathCueSeconds / 2);
+  const auto* body = Handler().ThisPlayer->GetComponentInChildren<engine::SpriteRenderer>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_LT(body->color.a, 1) << "the character fades";
+  EXPECT_EQ(body->color.g, 1) << "white-hot";
+  RunSeconds(kDeathCueSeconds / 2 + 0.05);
+  ASSERT_TRUE(Shown(Levels().RestartSplash));
+  EXPECT_EQ(Handler().FailureLabel->text, "Pyrok fell into water");
+  EXPECT_EQ(world.FindObjectByName("DeathSpark"), nullptr);
+  RunSeconds(1);
+  EXPECT_EQ(world.FindObjectByName("DeathSpark"), nullptr)
+      << "put back at a start in the water under the question, he does not die again";
+}
+
 TEST_F(GameSceneTest, AFailedLevelAsksToTryAgainAndNoReturnsToTheMainMenu) {
   StartLevel(0);
   Handler().IAmDead();
   RunFrames(2);
+  EXPECT_FALSE(Shown(Levels().RestartSplash)) << "the death is seen first";
+  RunSeconds(kDeathCueSeconds);
   ASSERT_TRUE(Shown(Levels().RestartSplash));
   Click("RestartSplash/Card/No");
   RunFrames(2);
