@@ -7,6 +7,7 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -235,7 +236,12 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
   bool takesPointer = e.blocksInput && std::any_of(_widgets.begin(), _widgets.end(), [&](const Widget& w) {
                         return _drawers[w.drawer]->TakesPointer(*w.component);
                       });
+  // Clipping goes by whole pixels, and a clip at a fractional place lost the last column and row of the
+  // element (a round button at 800 × 600 came out flat on its right and bottom): the visible part takes
+  // in every pixel the element touches; the element itself is drawn at its exact place.
   ImRect2 vis = ToIm(visible, screenHeight);
+  vis.min = ImVec2(std::floor(vis.min.x), std::floor(vis.min.y));
+  vis.max = ImVec2(std::ceil(vis.max.x), std::ceil(vis.max.y));
   ImRect2 full = ToIm(e.screen, screenHeight);
   BeginElementWindow(*e.object, vis, takesPointer);
   ImDrawList& drawList = *ImGui::GetWindowDrawList();
