@@ -6,6 +6,8 @@
 // pool, it climbs up that side onto the floor beside it (a pool one cell wide left no room for the run-up
 // of a hop, and a character ran into its far side until the player thought of jumping).
 
+#include <string>
+
 #include "engine/core/behaviour.h"
 
 class PlayerMovementController;
@@ -17,6 +19,9 @@ class FluidController : public engine::Behaviour {
 
   void OnTriggerEnter(engine::Collider2D& other) override;
   void OnTriggerStay(engine::Collider2D& other) override;
+
+  /// What the player is told when `character` (0 Pyrok, 1 Vodrin) dies in a fluid of `fluidType`.
+  static std::string DeathText(int character, int fluidType);
 
  private:
   bool IsOwnCharacter(const PlayerMovementController& character) const;

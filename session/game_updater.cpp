@@ -48,6 +48,7 @@ void GameUpdater::FillLevelLists() {
     handler->LevelFiles = std::move(levelFiles);
     handler->UserGameData = std::move(check.records);
     handler->progressInMemoryOnly = check.inMemoryOnly;
+    handler->levelTitles = LevelTitles::Read(shippedLevelsFolder / LevelTitles::kFileName);
   } else {
     engine::log::Error("No MultiplayerHandler in the scene: the level list stays empty");
   }

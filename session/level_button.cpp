@@ -11,6 +11,14 @@ void LevelButton::SetText(const std::string& text, const std::string& score) {
   if (engine::Text* label = ScoreText.Get()) label->text = "Score: " + score;
 }
 
+void LevelButton::ShowProgress(const std::string& digits) {
+  const bool played = _myLevelData && _myLevelData->isCompleted;
+  if (engine::Text* label = ScoreText.Get(); label && !played) label->text = "Not played yet";
+  const engine::Text* name = Text.Get();
+  if (engine::Text* number = NumberText.Get())
+    number->text = name && name->text != digits ? digits : std::string();
+}
+
 void LevelButton::LevelButtonPressed() {
   MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
   if (!handler) return;

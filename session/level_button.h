@@ -22,7 +22,12 @@ class LevelButton : public engine::Behaviour {
   int levelId = 1;
   std::shared_ptr<LevelData> _myLevelData;
 
+  engine::Handle<engine::Text> NumberText;  ///< the level's number, where the label is its title
+
   void SetText(const std::string& text, const std::string& score);
+  /// After SetText: a level never finished says so instead of a score of 0, and a titled level shows
+  /// its number (`digits`) beside the title.
+  void ShowProgress(const std::string& digits);
   /// Single-player: plays the level; two-player: asks the room list for a room of this level.
   void LevelButtonPressed();
   /// Makes the button's click call LevelButtonPressed.

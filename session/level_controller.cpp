@@ -104,9 +104,11 @@ void LevelController::AddLevelItems() {
       button = &plain.AddComponent<LevelButton>();
     }
     currentLevelButton = button;
-    button->SetText(entry.label, fmt::format("{}", entry.record->score));
+    button->SetText(handler->levelTitles.TileName(entry.record->levelName),
+                    fmt::format("{}", entry.record->score));
     button->levelId = entry.levelId;
     button->_myLevelData = entry.record;
+    button->ShowProgress(entry.label);
     levelButtonsLst.emplace_back(button);
     button->BindClick();
   }

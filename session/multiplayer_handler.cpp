@@ -157,10 +157,32 @@ void MultiplayerHandler::IAmDead() {
 }
 
 // Both deaths, the local one and the peer's, fail the level the same way.
+// With a death cue the question waits for it; a second death while it plays, or while the question
+// is asked, is the same failure.
 void MultiplayerHandler::StartFailure(levelEndType endType) {
+  if (_failurePending || waitingForRestart) return;
   PlaySound(DeadSound);
   Meko_gameEvents::Of(GetWorld()).MekoEventEndGameLevel(endType);
-  if (Owner().ActiveInHierarchy()) StartRoutine(LevelFailedSoundRoutine());
+  const bool running = Owner().ActiveInHierarchy();
+  if (running) StartRoutine(LevelFailedSoundRoutine());
+  if (deathCueSeconds > 0 && running) {
+    _failurePending = true;
+    StartRoutine(FailAfterCueRoutine());
+    return;
+  }
+  ShowFailure();
+}
+
+engine::Routine MultiplayerHandler::FailAfterCueRoutine() {
+  co_await engine::WaitSeconds(deathCueSeconds);
+  // Left for the menu meanwhile (the level's state was cleared): there is nothing to ask.
+  if (!_failurePending) co_return;
+  _failurePending = false;
+  ShowFailure();
+}
+
+void MultiplayerHandler::ShowFailure() {
+  SetLabel(FailureLabel, failureText);
   if (LevelController* levels = LevelController::Instance(GetWorld())) {
     if (_isSinglePlayer)
       levels->LevelFailed("", "");

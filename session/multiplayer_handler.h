@@ -21,6 +21,7 @@
 #include "gameplay/level_end_type.h"
 #include "map/dark_level_receiver.h"
 #include "session/level_data.h"
+#include "session/level_titles.h"
 #include "session/peer_link.h"
 #include "session/room_service.h"
 
@@ -92,6 +93,13 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   engine::Handle<engine::UiImage> SwitchCharacterButton;  // its parent is the switch-character group
   engine::Sprite SwitchCharacterPyrok, SwitchCharacterVodrin;
   engine::Handle<engine::Text> ScoreLabel, PeerNameLabel;
+  /// Says on the restart question what ended the level ("Vodrin fell into fire"); empty when nothing
+  /// is known (a restart asked for, the partner's death).
+  engine::Handle<engine::Text> FailureLabel;
+  /// What ended the level, set by whatever killed the character before it calls IAmDead.
+  std::string failureText;
+  /// Seconds between a death and the restart question, for the death to be seen (0: at once).
+  double deathCueSeconds = 0;
   std::vector<engine::Handle<engine::Text>> titleTextArr;
   engine::Handle<engine::WorldObject> singlePlayerRestartButton, multiplayerRestartButton;
 
@@ -101,6 +109,7 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   /// The stored progress file could not be read and is still in place: UserGameData must not be written
   /// over it, so this session's progress lives in memory only.
   bool progressInMemoryOnly = false;
+  LevelTitles levelTitles;   // the shipped levels' titles, read with the level list
   int playerLastLevel = -1;  // index of the first record not completed; -1 when all are
 
   /// Recomputes playerLastLevel.
@@ -198,6 +207,8 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   void BindModeButtons();
   void SetTitles();
   void SetSwitchSprite(bool pyrok);
+  /// The pause screen's restart control of the mode being played.
+  void ShowRestartControlForMode();
   void AttachDarknessRing(engine::WorldObject* character);
   /// Takes the ring off the character about to be destroyed, so it is not destroyed with it.
   void DetachDarknessRing();
@@ -219,12 +230,15 @@ class MultiplayerHandler : public engine::Behaviour, public Tesk::DarkLevelRecei
   engine::WorldObject* CreateOtherCharacter(int type, engine::Vec3 position, engine::Quat rotation);
   void PlaySound(const engine::AudioClip& clip);
   engine::Routine LevelFailedSoundRoutine();
+  engine::Routine FailAfterCueRoutine();
+  void ShowFailure();
   void ListenToTicksOf(engine::WorldObject* character);
 
   PeerLink* _link = nullptr;
   RoomService* _rooms = nullptr;
   QuickChat* _chat = nullptr;
   int _shownScore = -1;
+  bool _failurePending = false;
   engine::Handle<CharacterReport> _tickSource;
   CharacterTick _lastPlayerTick;
 };

@@ -46,11 +46,6 @@ void ShowParts(engine::WorldObject* character, bool shown) {
     if (engine::WorldObject* child = FindDescendant(*character, part)) child->SetActive(shown);
 }
 
-/// The level file name without its extension and dot (the last four characters).
-std::string Title(const std::string& fileName) {
-  return fileName.size() >= 4 ? fileName.substr(0, fileName.size() - 4) : std::string();
-}
-
 LevelController* Levels(engine::World& world) {
   return LevelController::Instance(world);
 }
@@ -99,6 +94,8 @@ void MultiplayerHandler::ClearLevelStuff() {
   waitCount = 0;
   lastRecievedDataTime = 0;
   currentScore = 100;
+  _failurePending = false;
+  failureText.clear();
   SetLabel(PeerNameLabel, "");
   ShowPanel(SlowConnectionScreen, false);
 }
@@ -111,10 +108,16 @@ void MultiplayerHandler::PlaySingleButtonPressed() {
   _isSinglePlayer = true;
   if (engine::UiImage* button = SwitchCharacterButton.Get())
     if (engine::WorldObject* group = button->Owner().transform().Parent()) group->SetActive(true);
-  ShowPanel(singlePlayerRestartButton, false);
-  ShowPanel(multiplayerRestartButton, true);
+  ShowRestartControlForMode();
   if (LevelController* levels = Levels(GetWorld())) levels->RefreshLevelItems();
   ShowPanel(LevelScreen, true);
+}
+
+// Alone, a restart from the pause screen reloads the level at once; the ask-both-players road of a
+// failed level only makes sense when there is a partner to agree.
+void MultiplayerHandler::ShowRestartControlForMode() {
+  ShowPanel(singlePlayerRestartButton, _isSinglePlayer);
+  ShowPanel(multiplayerRestartButton, !_isSinglePlayer);
 }
 
 void MultiplayerHandler::PlayButtonPressed() {
@@ -131,8 +134,7 @@ void MultiplayerHandler::PlayWithFriendButtonPressed() {
 
 void MultiplayerHandler::PlayLevel(LevelButton* button) {
   if (!button) return;
-  ShowPanel(singlePlayerRestartButton, false);
-  ShowPanel(multiplayerRestartButton, true);
+  ShowRestartControlForMode();
   currentLevelButton = button;
   currentLevel = button->levelId;
   if (_isSinglePlayer) {
@@ -155,8 +157,7 @@ void MultiplayerHandler::PlayLevel(LevelButton* button) {
 }
 
 void MultiplayerHandler::PlayFriendLevel(LevelButton* button) {
-  ShowPanel(singlePlayerRestartButton, false);
-  ShowPanel(multiplayerRestartButton, true);
+  ShowRestartControlForMode();
   ShowPanel(LevelScreen, false);
   currentLevelButton = button;
   currentLevel = button ? button->levelId : 0;
@@ -180,7 +181,7 @@ void MultiplayerHandler::StartLevelThingies() {
 }
 
 void MultiplayerHandler::SetTitles() {
-  const std::string title = Title(currLevelNameStr);
+  const std::string title = currLevelNameStr.empty() ? std::string() : levelTitles.FullName(currLevelNameStr);
   for (const engine::Handle<engine::Text>& text : titleTextArr) SetLabel(text, title);
 }
 

@@ -24,11 +24,14 @@ content/solutions/ headless and says which no longer finish with every diamond.
 """
 from dataclasses import dataclass, field
 from pathlib import Path
+import json
 import sys
 
 ROOT = Path(__file__).resolve().parent.parent
 OUT = ROOT / "content" / "StreamingAssets"
 TABLE = ROOT / "content" / "LEVELS.md"
+# The titles the game shows on the level tiles and over a level, by file name (the maps carry none).
+TITLES = OUT / "LevelTitles.json"
 COLOURS = ("Red", "Green", "Blue", "Yellow")
 
 
@@ -235,6 +238,10 @@ def xml(level, w, h, objects):
                   "        <Y>0</Y>", f"        <Z>{rot % 360}</Z>", "      </Rot>", "    </Prefab>"]
     lines += ["  </GameObjects>", "</Map>"]
     return "\n".join(lines) + "\n"
+
+
+def titles(levels):
+    return json.dumps({level.file: level.title for level in levels}, indent=2, ensure_ascii=False) + "\n"
 
 
 def table(levels, counts):
@@ -1051,6 +1058,8 @@ def main():
         print(f"{OUT / level.file}: {w} x {h}, {len(objects)} objects")
     TABLE.write_text(table(LEVELS, counts), encoding="utf-8")
     print(f"{TABLE}")
+    TITLES.write_text(titles(LEVELS), encoding="utf-8")
+    print(f"{TITLES}")
     return 0
 
 

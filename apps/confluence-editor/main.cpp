@@ -30,11 +30,14 @@ namespace {
 struct WindowOptions {
   confluence::RunOptions run;
   std::string scene = Tesk::kMainMenu2DScene;
+  bool verbose = false;
 };
 
 void AddWindowOptions(CLI::App& app, WindowOptions& options) {
   confluence::RunOptions& run = options.run;
   app.add_flag("--headless", run.headless, "Run the scenes without a window, then exit");
+  app.add_flag("--verbose", options.verbose,
+               "Show the log's information lines on the console too (the log file always has them)");
   app.add_option("--frames", run.frames, "Frames to run (headless default 300; windowed: until closed)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--fullscreen", run.fullscreen, "Start in fullscreen (F11 toggles)");
@@ -57,6 +60,7 @@ void RegisterComponents() {
 
 int RunWindow(const WindowOptions& options) {
   engine::log::Init(engine::DataFolder());
+  if (options.verbose) engine::log::SetConsoleLevel(engine::LogLevel::Information);
   if (options.run.headless && !options.run.screenshot.empty()) {
     std::fprintf(stderr, "confluence-editor: --screenshot needs a window; leave out --headless\n");
     return 2;

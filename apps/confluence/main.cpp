@@ -41,6 +41,7 @@ struct Options {
   bool json = false;
   double maxSeconds = 300;
   int maxFrames = confluence::kMaxHeadlessFrames;
+  bool verbose = false;
 };
 
 void RegisterComponents() {
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string(engine::kApplicationVersion));
   app.add_option("--data-dir", options.dataDir, "Folder for maps, progress, settings and the log");
   app.add_flag("--headless", options.headless, "Run the scenes without a window, then exit");
+  app.add_flag("--verbose", options.verbose,
+               "Show the log's information lines on the console too (the log file always has them)");
   app.add_option("--frames", options.frames, "Frames to run (headless default 300; windowed: until closed)")
       ->check(CLI::NonNegativeNumber);
   app.add_flag("--fullscreen", options.fullscreen, "Start in fullscreen (F11 toggles)");
@@ -113,6 +116,7 @@ int main(int argc, char** argv) {
 
   if (!options.dataDir.empty()) engine::SetDataFolderOverride(options.dataDir);
   engine::log::Init(engine::DataFolder());
+  if (options.verbose) engine::log::SetConsoleLevel(engine::LogLevel::Information);
   if (options.headless && !options.screenshot.empty()) {
     std::fprintf(stderr, "confluence: --screenshot needs a window; leave out --headless\n");
     return 2;

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_navigation.h"
 
 namespace confluence {
 
@@ -31,7 +32,8 @@ class EditorMenuBackKey : public Behaviour {
  protected:
   void OnUpdate() override {
     Tesk::MainMenu2D* m = menu.Get();
-    if (!m || !GetWorld().GetSystem<InputSystem>().GetKeyDown(KeyCode::Escape)) return;
+    const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+    if (!m || !(input.GetKeyDown(KeyCode::Escape) || input.GetGamepadButtonDown(GamepadButton::East))) return;
     if (WorldObject* picker = m->mapSelectionMenu.Get(); picker && picker->ActiveSelf())
       m->CancelMapSelector();
   }
@@ -136,6 +138,8 @@ void BuildEditorMenuScene(World& world) {
   menu.mainMenu = &BuildFirstPage(world, canvas, menu);
   menu.mapSelectionMenu = &BuildPicker(world, canvas, menu);
   world.CreateObject("EditorMenuBackKey").AddComponent<EditorMenuBackKey>().menu = &menu;
+  // Reached from the game's menus by keys or gamepad, it goes on by them too.
+  world.CreateObject("MenuNavigation").AddComponent<UiNavigation>();
 }
 
 void RegisterEditorMenuScene(SceneRegistry& registry) {

@@ -133,14 +133,17 @@ class EditorPlayScreens : public Behaviour {
     CameraSmoothFollow2D* f = follow.Get();
     const MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
     if (!f || !handler) return;
+    const Tesk::PlayScene* s = scene.Get();
+    _framing.Update(*f, GetWorld(), !s || !s->MapLoaded(), GameHud::kTopBandShare);
     f->target = handler->ThisPlayer;
     const WorldObject* target = f->target.Get();
     // Behind a curtain nobody sees the camera travel: it goes straight to the character.
     if (!target || playing) return;
-    const Vec3 at = target->transform().Position();
-    f->transform().SetPosition({at.x, at.y, f->transform().Position().z});
+    f->transform().SetPosition(f->Destination());
     f->velocity = {0, 0, 0};
   }
+
+  LevelFraming _framing;
 };
 
 WorldObject& BuildSceneLoadingScreen(World& world, WorldObject& canvas) {

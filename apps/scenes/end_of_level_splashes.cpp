@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "apps/scenes/death_cue.h"
+#include "apps/scenes/level_tally.h"
 #include "apps/scenes/pulsing_dots.h"
 #include "apps/scenes/ui_style.h"
 #include "engine/core/behaviour.h"
@@ -115,12 +117,15 @@ AnswerButtons& TwoAnswers(World& world, WorldObject& card, Button*& yes, Button*
 
 void BuildRestartSplash(World& world, WorldObject& canvas, LevelController& levels,
                         MultiplayerHandler& handler, PauseButton& controls) {
-  Splash splash = MakeSplash(world, canvas, "RestartSplash", {600, 340});
+  Splash splash = MakeSplash(world, canvas, "RestartSplash", {600, 400});
   WorldObject& card = *splash.card;
   Badge(world, card, "Restart", ui::kCalm);
   ui::LabelAt(world, card, "Title", "Try again?", ui::kHeadingSize, {0.5f, 1}, {520, 60}, {0, -70});
-  handler.titleTextArr.emplace_back(&ui::LabelAt(world, card, "LevelTitle", "", ui::kBodySize, {0.5f, 1},
-                                                 {520, 40}, {0, -132}, ui::kSoftInk));
+  Text& failure = ui::LabelAt(world, card, "Failure", "", ui::kBodySize, {0.5f, 1}, {520, 40}, {0, -128});
+  failure.shrinkToFit = 0.7f;
+  handler.FailureLabel = &failure;
+  handler.titleTextArr.emplace_back(&ui::LabelAt(world, card, "LevelTitle", "", ui::kCaptionSize, {0.5f, 1},
+                                                 {520, 34}, {0, -174}, ui::kSoftInk));
 
   VoteLine player = MakeVoteLine(world, card, "PlayerRestart", -130, 120);
   VoteLine peer = MakeVoteLine(world, card, "PeerRestart", 130, 120);
@@ -141,9 +146,15 @@ void BuildRestartSplash(World& world, WorldObject& canvas, LevelController& leve
   levels.RestartSplash = splash.panel;
 }
 
+// The diamonds taken and the time played, under the score and the total.
+void TallyLines(World& world, WorldObject& card, LevelTally& tally) {
+  tally.diamondTexts.push_back(ScoreLine(world, card, "DiamondsLine", "Diamonds", -276, 32));
+  tally.timeTexts.push_back(ScoreLine(world, card, "TimeLine", "Time", -324, 32));
+}
+
 void BuildContinueSplash(World& world, WorldObject& canvas, LevelController& levels,
-                         MultiplayerHandler& handler, PauseButton& controls) {
-  Splash splash = MakeSplash(world, canvas, "ContinueSplash", {600, 440});
+                         MultiplayerHandler& handler, PauseButton& controls, LevelTally& tally) {
+  Splash splash = MakeSplash(world, canvas, "ContinueSplash", {600, 540});
   WorldObject& card = *splash.card;
   Badge(world, card, "Star", ui::kAccent);
   ui::LabelAt(world, card, "Title", "Level complete!", ui::kHeadingSize, {0.5f, 1}, {520, 60}, {0, -70});
@@ -151,6 +162,7 @@ void BuildContinueSplash(World& world, WorldObject& canvas, LevelController& lev
                                                  {520, 40}, {0, -128}, ui::kSoftInk));
   levels.Score = ScoreLine(world, card, "ScoreLine", "Score", -170, 44);
   levels.TotalScore = ScoreLine(world, card, "TotalLine", "Total", -228, 32);
+  TallyLines(world, card, tally);
 
   VoteLine player = MakeVoteLine(world, card, "Player", -130, 120);
   VoteLine peer = MakeVoteLine(world, card, "Peer", 130, 120);
@@ -172,8 +184,8 @@ void BuildContinueSplash(World& world, WorldObject& canvas, LevelController& lev
 }
 
 void BuildGameCompleteSplash(World& world, WorldObject& canvas, LevelController& levels,
-                             PauseButton& controls) {
-  Splash splash = MakeSplash(world, canvas, "GameCompleteSplash", {600, 420});
+                             PauseButton& controls, LevelTally& tally) {
+  Splash splash = MakeSplash(world, canvas, "GameCompleteSplash", {600, 500});
   WorldObject& card = *splash.card;
   Badge(world, card, "Trophy", ui::kAccent);
   ui::LabelAt(world, card, "Title", "Every level done!", ui::kHeadingSize, {0.5f, 1}, {560, 60}, {0, -70});
@@ -181,6 +193,7 @@ void BuildGameCompleteSplash(World& world, WorldObject& canvas, LevelController&
               {0, -128}, ui::kSoftInk);
   levels.CompleteScore = ScoreLine(world, card, "ScoreLine", "Score", -170, 44);
   levels.CompleteTotalScore = ScoreLine(world, card, "TotalLine", "Total", -228, 32);
+  TallyLines(world, card, tally);
   ui::OnClick(ui::PillButton(world, card, "MainMenuButton", "Main menu", ui::kAccent, {0.5f, 0}, {300, 72},
                              {0, 36}, ui::Art("Home")),
               controls, &PauseButton::Disconnect);
@@ -192,8 +205,11 @@ void BuildGameCompleteSplash(World& world, WorldObject& canvas, LevelController&
 void BuildEndOfLevelSplashes(World& world, WorldObject& canvas, LevelController& levels,
                              MultiplayerHandler& handler, PauseButton& controls) {
   BuildRestartSplash(world, canvas, levels, handler, controls);
-  BuildContinueSplash(world, canvas, levels, handler, controls);
-  BuildGameCompleteSplash(world, canvas, levels, controls);
+  auto& tally = world.CreateObject("LevelTally").AddComponent<LevelTally>();
+  world.CreateObject("DeathCue").AddComponent<DeathCue>();
+  handler.deathCueSeconds = kDeathCueSeconds;
+  BuildContinueSplash(world, canvas, levels, handler, controls, tally);
+  BuildGameCompleteSplash(world, canvas, levels, controls, tally);
 }
 
 }  // namespace confluence

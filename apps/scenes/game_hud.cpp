@@ -35,7 +35,9 @@ void BuildScore(World& world, WorldObject& hud, MultiplayerHandler& handler) {
 
 void BuildTitle(World& world, WorldObject& hud, MultiplayerHandler& handler) {
   RectTransform& chip = Chip(world, hud, "LevelTitle", {0.5f, 1}, {300, 56}, {0, -30});
-  handler.titleTextArr.emplace_back(&ui::Label(world, chip.Owner(), "", ui::kBodySize, ui::kInk));
+  Text& title = ui::Label(world, chip.Owner(), "", ui::kBodySize, ui::kInk);
+  title.shrinkToFit = 0.6f;
+  handler.titleTextArr.emplace_back(&title);
 }
 
 // The switch control shows who is under control: the orchestrator sets its picture.

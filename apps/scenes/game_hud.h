@@ -13,6 +13,10 @@ class PauseButton;
 namespace confluence {
 
 struct GameHud {
+  /// The share of the screen's height the chips cover along its top edge (the pause button reaches
+  /// lowest), which the camera keeps the level out from under.
+  static constexpr float kTopBandShare = 100.0f / 720;
+
   engine::WorldObject* hud = nullptr;            ///< everything shown over a running level
   engine::WorldObject* touchControls = nullptr;  ///< the left, right and jump buttons, inside `hud`
   engine::WorldObject* pauseScreen = nullptr;

@@ -17,6 +17,7 @@
 #include "engine/core/scene_registry.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_navigation.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/pause_button.h"
 #include "gameplay/switch_character_key.h"
@@ -81,8 +82,11 @@ void BuildGameScene(World& world) {
   quit.AddComponent<QuitOnEscapeOrBack>();
   quit.SetActive(false);
 
-  auto& screens = world.CreateObject("GameScreens").AddComponent<GameScreens>();
+  WorldObject& screensObject = world.CreateObject("GameScreens");
+  auto& screens = screensObject.AddComponent<GameScreens>();
+  screens.navigation = &screensObject.AddComponent<UiNavigation>();
   screens.follow = &follow;
+  screens.hudTopShare = GameHud::kTopBandShare;
   screens.hud = hud.hud;
   screens.touchControls = hud.touchControls;
   screens.controls = &controls;

@@ -1,8 +1,11 @@
 #include "apps/scenes/game_screens.h"
 
+#include "apps/scenes/level_camera.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
+#include "engine/platform/app_info.h"
+#include "engine/ui/ui_navigation.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/pause_button.h"
@@ -67,10 +70,37 @@ bool GameScreens::MainMenuAlone() const {
          !(message && message->IsShown()) && (!u || u->IsComplete());
 }
 
+void GameScreens::OnCreated() {
+  const std::string_view platform = PlatformName();
+  _touchInUse = platform == "Android" || platform == "iOS";
+}
+
+void GameScreens::NoteInputKind() {
+  const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+  if (input.TouchCount() > 0)
+    _touchInUse = true;
+  else if (input.KeysOrGamepadUsed())
+    _touchInUse = false;
+}
+
 void GameScreens::OnUpdate() {
-  // From the main menu alone the back key quits (QuitOnEscapeOrBack, enabled for that case only).
-  if (!GetWorld().GetSystem<InputSystem>().GetKeyDown(KeyCode::Escape) || Shown(quit)) return;
-  Back();
+  NoteInputKind();
+  const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+  if (input.GetGamepadButtonDown(GamepadButton::Start)) {
+    TogglePause();
+    return;
+  }
+  // From the main menu alone the back key quits (QuitOnEscapeOrBack, enabled for that case only); the
+  // gamepad's back button there does nothing, since a game left by a slip of the thumb is lost.
+  const bool escape = input.GetKeyDown(KeyCode::Escape) && !Shown(quit);
+  const bool east = input.GetGamepadButtonDown(GamepadButton::East) && !MainMenuAlone();
+  if (escape || east) Back();
+}
+
+void GameScreens::TogglePause() {
+  PauseButton* pause = controls.Get();
+  const GameManager* game = GameManager::Instance(GetWorld());
+  if (pause && (LevelShowing() || (game && game->Paused()))) pause->PauseButtonAction();
 }
 
 void GameScreens::Back() {
@@ -93,9 +123,7 @@ void GameScreens::Back() {
     AnswerNo();
     return;
   }
-  PauseButton* pause = controls.Get();
-  const GameManager* game = GameManager::Instance(GetWorld());
-  if (pause && (LevelShowing() || (game && game->Paused()))) pause->PauseButtonAction();
+  TogglePause();
 }
 
 // The back key on an end-of-level question answers it the way that leaves the level.
@@ -115,8 +143,10 @@ void GameScreens::OnLateUpdate() {
   const GameManager* game = GameManager::Instance(GetWorld());
   const bool playing = LevelShowing();
   if (WorldObject* h = hud.Get(); h && h->ActiveSelf() != playing) h->SetActive(playing);
-  const bool thumbs = playing && !(game && game->Paused());
+  const bool playingOn = playing && !(game && game->Paused());
+  const bool thumbs = playingOn && _touchInUse;
   if (WorldObject* t = touchControls.Get(); t && t->ActiveSelf() != thumbs) t->SetActive(thumbs);
+  if (UiNavigation* n = navigation.Get(); n && n->Enabled() != !playingOn) n->SetEnabled(!playingOn);
   FollowCharacter();
   AskForRating();
   const bool quits = MainMenuAlone();
@@ -127,13 +157,12 @@ void GameScreens::FollowCharacter() {
   CameraSmoothFollow2D* f = follow.Get();
   const MultiplayerHandler* handler = MultiplayerHandler::instance(GetWorld());
   if (!f || !handler) return;
+  _framing.Update(*f, GetWorld(), Loading(), hudTopShare);
   f->target = handler->ThisPlayer;
   const WorldObject* target = f->target.Get();
   // Behind a curtain or a menu nobody sees the camera travel: it goes straight to the character.
   if (!target || LevelShowing() || SplashShown()) return;
-  const Vec3 at = target->transform().Position();
-  const Vec3 camera = f->transform().Position();
-  f->transform().SetPosition({at.x, at.y, camera.z});
+  f->transform().SetPosition(f->Destination());
   f->velocity = {0, 0, 0};
 }
 

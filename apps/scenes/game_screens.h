@@ -4,11 +4,15 @@
 // on the character under control (put straight there while a curtain hides the level, gliding after),
 // the back key (Escape) doing what the screen in front means — closing a message or the rate prompt,
 // leaving the level list, pausing and resuming a level, answering an end-of-level question as "no" —
-// and quitting only from the main menu itself. The rate prompt is shown over the main menu once, when
-// it is due.
+// and quitting only from the main menu itself. A gamepad's east button is the back key too (except that
+// it never quits), and its start button pauses and resumes. The menus are gone through by keys or
+// gamepad everywhere but over a running level, where the arrows and the south button run and jump.
+// The on-screen touch buttons show on a phone, or once a finger touches the screen, and hide again
+// when keys or a gamepad are used. The rate prompt is shown over the main menu once, when it is due.
 
 #include <string>
 
+#include "apps/scenes/level_camera.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 
@@ -20,6 +24,9 @@ class GameUpdater;
 class GlobalPopupActual;
 class PauseButton;
 class RateUsPopupManager;
+namespace engine {
+class UiNavigation;
+}  // namespace engine
 
 namespace confluence {
 
@@ -33,6 +40,10 @@ class GameScreens : public engine::Behaviour {
   engine::Handle<RateUsPopupManager> ratePrompt;
   /// The object of the QuitOnEscapeOrBack, active only while the main menu alone is in front.
   engine::Handle<engine::WorldObject> quit;
+  /// Moves through the menus by keys and gamepad; off while the level is played.
+  engine::Handle<engine::UiNavigation> navigation;
+  /// The share of the screen's height the play screen's chips cover at its top.
+  float hudTopShare = 0;
 
   /// Tells the player that the stored progress could not be read (the updater's report).
   void ProgressLost(const std::string& reason);
@@ -49,17 +60,22 @@ class GameScreens : public engine::Behaviour {
  protected:
   void OnUpdate() override;
   void OnLateUpdate() override;
+  void OnCreated() override;
 
  private:
   bool Shown(const engine::Handle<engine::WorldObject>& panel) const;
   bool SplashShown() const;
   bool RatePromptShown() const;
   void Back();
+  void TogglePause();
   void AnswerNo();
   void FollowCharacter();
   void AskForRating();
+  void NoteInputKind();
 
   bool _ratingAsked = false;
+  bool _touchInUse = false;
+  LevelFraming _framing;
 };
 
 }  // namespace confluence

@@ -21,6 +21,7 @@ namespace {
 // One page of the grid: three columns by three rows of tiles.
 constexpr Vec2 kPageSize{810, 438};
 constexpr Vec2 kTileSize{240, 128};
+constexpr float kTileNameSize = 30;
 
 // A finished level's tile carries a check mark in its corner; the record is known only once the
 // controller has filled the button in, which is before its first frame.
@@ -51,10 +52,17 @@ LevelButton* MakeLevelTile(World& world, WorldObject& container) {
 
   auto& button = tile.AddComponent<LevelButton>();
   button._myLevelButton = &click;
-  button.Text =
-      &ui::LabelAt(world, tile, "Label", "", ui::kHeadingSize, {0.5f, 1}, {kTileSize.x, 64}, {0, -16});
+  // A title is the tile's name; a level without one is named by its number, as large as a title.
+  Text& name =
+      ui::LabelAt(world, tile, "Label", "", kTileNameSize, {0.5f, 1}, {kTileSize.x - 24, 56}, {0, -34});
+  name.shrinkToFit = 0.6f;
+  button.Text = &name;
+  Text& number =
+      ui::LabelAt(world, tile, "Number", "", ui::kCaptionSize, {0, 1}, {60, 30}, {16, -8}, ui::kSoftInk);
+  number.alignment = TextAlignment::MiddleLeft;
+  button.NumberText = &number;
   button.ScoreText = &ui::LabelAt(world, tile, "Score", "", ui::kCaptionSize, {0.5f, 0}, {kTileSize.x, 34},
-                                  {0, 16}, ui::kSoftInk);
+                                  {0, 14}, ui::kSoftInk);
 
   RectTransform& badge = ui::Place(world, tile, "Done", {1, 1}, {38, 38}, {-10, -10});
   auto& badgeImage = badge.Owner().AddComponent<UiImage>();
@@ -77,9 +85,6 @@ WorldObject& BuildLevelListScreen(World& world, WorldObject& canvas, LevelContro
   WorldObject& screen = ui::Panel(world, canvas, "LevelScreen", {0, 0, 0, 0});
   ui::Backdrop(world, screen);
   ui::LabelAt(world, screen, "Heading", "Choose a level", ui::kHeadingSize, {0.5f, 1}, {700, 70}, {0, -34});
-  auto& back = ui::RoundButton(world, screen, "BackButton", ui::Art("ArrowLeft"), ui::kQuiet, {0, 1}, 80,
-                               {ui::kMargin, -28});
-  ui::OnClick(back, levels, &LevelController::CloseLevelMenu);
 
   RectTransform& card =
       ui::Card(world, screen, "LevelCard", {0.5f, 0.5f}, kPageSize + Vec2{40, 40}, {0, -4}, ui::kGlass);
@@ -101,6 +106,10 @@ WorldObject& BuildLevelListScreen(World& world, WorldObject& canvas, LevelContro
   pager.nextPage = &ui::RoundButton(world, card.Owner(), "NextPage", ui::Art("ArrowRight"), ui::kCalm,
                                     {1, 0.5f}, 72, {36, 0});
   pager.dots = &ui::Place(world, screen, "PageDots", {0.5f, 0}, {600, 24}, {0, 76});
+  // After the tiles, so that keys and gamepad start on the first level rather than on the way back.
+  auto& back = ui::RoundButton(world, screen, "BackButton", ui::Art("ArrowLeft"), ui::kQuiet, {0, 1}, 80,
+                               {ui::kMargin, -28});
+  ui::OnClick(back, levels, &LevelController::CloseLevelMenu);
 
   levels.LevelSelectionScreen = &screen;
   levels.ScrollView = &view;

@@ -55,7 +55,7 @@ WorldObject& BuildMainMenu(World& world, WorldObject& canvas, MultiplayerHandler
   handler.PlaySingleButton = &play;
   // The map editor runs in the same window; its menu leads back here.
   Button& editor = ui::PillButton(world, menu, "MapEditorButton", "Map editor", ui::kQuiet, {0.5f, 0.5f},
-                                  {260, 60}, {0, -56}, ui::Art("Switch"));
+                                  {260, 60}, {0, -56}, ui::Art("Editor"));
   ui::OnClick<WorldObject>(editor, menu,
                            [](WorldObject& m) { m.GetWorld().LoadScene(Tesk::kMainMenu2DScene); });
 

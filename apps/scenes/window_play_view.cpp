@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera_smooth_follow2d.h"
+#include "session/level_controller.h"
 #include "session/multiplayer_handler.h"
 
 namespace confluence {
@@ -32,7 +33,11 @@ bool WindowPlayView::Open(engine::World& world, std::string& error) {
 bool WindowPlayView::BeforeFrame(engine::World& world) {
   if (!_window->PumpEvents(world)) return false;
   const MultiplayerHandler* handler = MultiplayerHandler::instance(world);
-  if (CameraSmoothFollow2D* follow = _follow.Get(); follow && handler) follow->target = handler->ThisPlayer;
+  if (CameraSmoothFollow2D* follow = _follow.Get(); follow && handler) {
+    const LevelController* levels = LevelController::Instance(world);
+    _framing.Update(*follow, world, !levels || levels->LoadProgress() < 1);
+    follow->target = handler->ThisPlayer;
+  }
   // Fixed frames at 60 a second whatever the display does: waits instead of stretching frame times.
   const Uint64 frame = SDL_GetPerformanceFrequency() / 60;
   const Uint64 now = SDL_GetPerformanceCounter();

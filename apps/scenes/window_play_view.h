@@ -8,6 +8,7 @@
 
 #include "apps/scenes/game_window.h"
 #include "apps/scenes/headless_play.h"
+#include "apps/scenes/level_camera.h"
 #include "engine/core/handle.h"
 
 class CameraSmoothFollow2D;
@@ -26,6 +27,7 @@ class WindowPlayView : public PlayView {
   WindowOptions _options;
   std::unique_ptr<GameWindow> _window;
   engine::Handle<CameraSmoothFollow2D> _follow;
+  LevelFraming _framing;
   unsigned long long _nextFrameAt = 0;  // in SDL performance counts
 };
 

@@ -33,10 +33,13 @@ struct Logger {
   std::shared_ptr<spdlog::logger> logger;
   std::shared_ptr<spdlog::sinks::stderr_sink_mt> console;
   std::shared_ptr<spdlog::sinks::rotating_file_sink_mt> file;
+  spdlog::level::level_enum consoleLevel = spdlog::level::warn;
+  bool consoleEnabled = true;
 
   Logger() {
     console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     console->set_pattern("[%l] %v");
+    console->set_level(spdlog::level::warn);
     logger = std::make_shared<spdlog::logger>("confluence", console);
     logger->set_level(spdlog::level::info);
     logger->flush_on(spdlog::level::warn);
@@ -81,7 +84,19 @@ void Write(LogLevel level, std::string_view text) {
 }
 
 void SetConsoleEnabled(bool enabled) {
-  TheLogger().console->set_level(enabled ? spdlog::level::trace : spdlog::level::off);
+  Logger& l = TheLogger();
+  l.consoleEnabled = enabled;
+  l.console->set_level(enabled ? l.consoleLevel : spdlog::level::off);
+}
+
+void SetConsoleLevel(LogLevel least) {
+  Logger& l = TheLogger();
+  l.consoleLevel = ToSpd(least);
+  SetConsoleEnabled(l.consoleEnabled);
+}
+
+bool ConsoleShows(LogLevel level) {
+  return TheLogger().console->should_log(ToSpd(level));
 }
 
 }  // namespace log

@@ -1,6 +1,8 @@
 #pragma once
-// The host's log: three levels, to stderr and (once Init has run) to a file in the data folder.
-// Texts are passed through unchanged; the formatting overloads use fmt.
+// The host's log: three levels, every line to a file in the data folder (once Init has run), and to
+// stderr from a threshold: warnings and errors only, so a player's terminal is not filled with what is
+// meant for the file, unless the program is asked to be verbose. Texts are passed through unchanged;
+// the formatting overloads use fmt.
 
 #include <fmt/format.h>
 
@@ -53,6 +55,10 @@ void Error(fmt::format_string<A...> f, A&&... args) {
 
 /// Silences stderr output (the file and captures still receive everything). Tests and benchmarks use it.
 void SetConsoleEnabled(bool enabled);
+/// The least level shown on stderr (Warning unless changed); the file takes every level regardless.
+void SetConsoleLevel(LogLevel least);
+/// Whether a line of `level` reaches stderr now.
+bool ConsoleShows(LogLevel level);
 
 }  // namespace log
 

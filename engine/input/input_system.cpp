@@ -59,6 +59,15 @@ void InputSystem::BeginFrame() {
   ApplyFrame(events);
 }
 
+bool InputSystem::KeysOrGamepadUsed() const {
+  if (!_down.empty()) return true;
+  for (bool down : _padDown)
+    if (down) return true;
+  for (float axis : _padAxes)
+    if (std::abs(axis) >= kStickDeadZone) return true;
+  return false;
+}
+
 void InputSystem::ClearEdges() {
   _down.clear();
   _up.clear();

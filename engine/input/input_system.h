@@ -85,6 +85,9 @@ class InputSystem : public WorldSystem {
   float GetGamepadAxis(GamepadAxis axis) const { return _padAxes[Index(axis)]; }
   /// True when any key or mouse button went down in this frame.
   bool AnyKeyDown() const { return _anyDown; }
+  /// A keyboard key or a gamepad button went down this frame, or a gamepad stick is off its centre:
+  /// the player is using keys or a gamepad rather than touch.
+  bool KeysOrGamepadUsed() const;
   /// The pointer in pixels from the bottom left of the window.
   Vec2 MousePosition() const { return _pointer; }
   /// Pointer movement in this frame, in pixels.

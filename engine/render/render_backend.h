@@ -27,6 +27,9 @@ struct DrawQuad {
   bool blend = true;
   /// True when the corners form an axis-aligned rectangle (lets backends take a faster path).
   bool axisAligned = false;
+  /// Sample the texture between texels (art drawn larger or smaller than it was made keeps its soft
+  /// edges and gradients); otherwise the nearest texel (tiles, whose repeats must meet exactly).
+  bool smooth = false;
 };
 
 class RenderBackend {

@@ -44,6 +44,7 @@ void RenderContext::DrawWorldQuad(const Vec2 (&worldCorners)[4], const std::shar
 
   const bool tiled = texture && (tiling.x != 1 || tiling.y != 1);
   if (!tiled) {
+    quad.smooth = true;
     std::copy(std::begin(px), std::end(px), quad.corners);
     const float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
     quad.uv[0] = {u0, v0};

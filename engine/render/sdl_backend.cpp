@@ -43,7 +43,7 @@ struct Texture {
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;
   bool opaque = false;                   // every pixel has full alpha: may be copied without blending
-  using ScaledKey = std::array<int, 7>;  // source x, y, w, h; target w, h; flip
+  using ScaledKey = std::array<int, 8>;  // source x, y, w, h; target w, h; flip; smooth
   std::map<ScaledKey, SDL_Texture*> scaled;
 
   void DestroyScaled() {
@@ -88,9 +88,9 @@ class TextureCache {
 
   /// The source rectangle of `texture` scaled to w × h and mirrored as asked, made on first use; nullptr
   /// when it cannot be made (the caller then scales as it draws).
-  SDL_Texture* Scaled(Texture& texture, const SDL_Rect& src, int w, int h, int flip) {
+  SDL_Texture* Scaled(Texture& texture, const SDL_Rect& src, int w, int h, int flip, bool smooth) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
-    const Texture::ScaledKey key{src.x, src.y, src.w, src.h, w, h, flip};
+    const Texture::ScaledKey key{src.x, src.y, src.w, src.h, w, h, flip, smooth ? 1 : 0};
     if (auto it = texture.scaled.find(key); it != texture.scaled.end()) return it->second;
     if (texture.scaled.size() >= kMaxScaledPerTexture)
       texture.DestroyScaled();  // zooming made too many sizes
@@ -102,6 +102,7 @@ class TextureCache {
     SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
     SDL_SetTextureColorMod(texture.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture.texture, 255);
+    SDL_SetTextureScaleMode(texture.texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     const SDL_Rect dst{0, 0, w, h};
     SDL_RenderCopyEx(_renderer, texture.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetRenderTarget(_renderer, previous);
@@ -259,7 +260,7 @@ class SdlBackend : public RenderBackend {
     const SDL_Rect* sourceRect = &src;
     int drawFlip = flip;
     if (_software && (flip != 0 || src.w != dst.w || src.h != dst.h)) {
-      if (SDL_Texture* prepared = _textures.Scaled(*texture, src, dst.w, dst.h, flip)) {
+      if (SDL_Texture* prepared = _textures.Scaled(*texture, src, dst.w, dst.h, flip, quad.smooth)) {
         source = prepared;
         sourceRect = nullptr;
         drawFlip = 0;
@@ -268,6 +269,7 @@ class SdlBackend : public RenderBackend {
     SDL_SetTextureColorMod(source, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(source, c.a);
     SDL_SetTextureBlendMode(source, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(source, quad.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     if (drawFlip == 0)
       SDL_RenderCopy(_renderer, source, sourceRect, &dst);
     else
@@ -325,6 +327,7 @@ class SdlBackend : public RenderBackend {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
       SDL_SetTextureBlendMode(texture, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetTextureScaleMode(texture, quad.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     } else {
       SDL_SetRenderDrawBlendMode(_renderer, quad.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }

@@ -13,7 +13,7 @@ bool Selectable::IsInteractable() const {
 SelectionState Selectable::CurrentState() const {
   if (!IsInteractable()) return SelectionState::Disabled;
   if (_pressed) return SelectionState::Pressed;
-  if (_hovered) return SelectionState::Highlighted;
+  if (_hovered || Focused()) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }
 
@@ -29,6 +29,12 @@ Color Selectable::TintColor() const {
       return colors.disabledColor;
   }
   return colors.normalColor;
+}
+
+bool Selectable::Focused() const {
+  if (!HasOwner()) return false;
+  const UiSystem* ui = GetWorld().FindSystem<UiSystem>();
+  return ui && ui->FocusShown() && ui->Selected() == this;
 }
 
 void Selectable::Select() {

@@ -23,6 +23,8 @@ class Selectable : public Component {
   Color TintColor() const;
   /// Makes this the interface's selected element (the one keyboard focus starts from).
   void Select();
+  /// Selected while the interface shows its focus (the player moves through it by keys or gamepad).
+  bool Focused() const;
 
   /// Set by the UI system from the pointer each frame.
   void SetPointerState(bool hovered, bool pressed) {

@@ -7,11 +7,14 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_system.h"
 #include "engine/ui/ui_widget_drawers.h"
 
@@ -173,7 +176,9 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   float screenHeight = ui.ScreenSize().y;
   // Elements are drawn from this snapshot: handlers raised while drawing may add or remove objects,
   // which the world applies later (destruction waits for the end of the frame).
-  for (const UiElement& e : ui.CollectElements()) DrawElement(e, screenHeight);
+  const std::vector<UiElement> elements = ui.CollectElements();
+  for (const UiElement& e : elements) DrawElement(e, screenHeight);
+  DrawFocusRing(ui, elements, screenHeight);
 
   ImGui::Render();
   ImGui_ImplSDLRenderer_RenderDrawData(ImGui::GetDrawData());
@@ -182,6 +187,25 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   _activeItem = ImGui::IsAnyItemActive();
   _wantsText = io.WantTextInput;
   if (previous && previous != _context) ImGui::SetCurrentContext(previous);
+}
+
+// Around the focused control, over everything, so it is seen whatever lies near it; a little outside
+// the control and following its corners.
+void UiImGuiBackend::DrawFocusRing(const UiSystem& ui, const std::vector<UiElement>& elements,
+                                   float screenHeight) {
+  const Selectable* focused = ui.FocusShown() ? ui.Selected() : nullptr;
+  if (!focused || !focused->IsInteractable()) return;
+  for (const UiElement& e : elements) {
+    if (e.object != &focused->Owner()) continue;
+    const UiImage* image = e.object->GetComponent<UiImage>();
+    const float gap = 5 * e.scale, thickness = std::max(2.0f, 4 * e.scale);
+    const float radius = (image ? image->cornerRadius * e.scale : 0) + gap;
+    const ImRect2 r = ToIm(e.screen, screenHeight);
+    ImDrawList& drawList = *ImGui::GetForegroundDrawList();
+    drawList.AddRect(ImVec2(r.min.x - gap, r.min.y - gap), ImVec2(r.max.x + gap, r.max.y + gap),
+                     IM_COL32(255, 214, 110, 255), radius, 0, thickness);
+    return;
+  }
 }
 
 void UiImGuiBackend::AddDrawer(std::unique_ptr<UiWidgetDrawer> drawer) {
@@ -212,7 +236,12 @@ void UiImGuiBackend::DrawElement(const UiElement& e, float screenHeight) {
   bool takesPointer = e.blocksInput && std::any_of(_widgets.begin(), _widgets.end(), [&](const Widget& w) {
                         return _drawers[w.drawer]->TakesPointer(*w.component);
                       });
+  // Clipping goes by whole pixels, and a clip at a fractional place lost the last column and row of the
+  // element (a round button at 800 × 600 came out flat on its right and bottom): the visible part takes
+  // in every pixel the element touches; the element itself is drawn at its exact place.
   ImRect2 vis = ToIm(visible, screenHeight);
+  vis.min = ImVec2(std::floor(vis.min.x), std::floor(vis.min.y));
+  vis.max = ImVec2(std::ceil(vis.max.x), std::ceil(vis.max.y));
   ImRect2 full = ToIm(e.screen, screenHeight);
   BeginElementWindow(*e.object, vis, takesPointer);
   ImDrawList& drawList = *ImGui::GetWindowDrawList();

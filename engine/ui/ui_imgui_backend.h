@@ -52,6 +52,7 @@ class UiImGuiBackend {
   void AddDrawer(std::unique_ptr<UiWidgetDrawer> drawer);
   /// The enabled widgets of `o` that have drawers, into _widgets in drawing order.
   void CollectWidgets(const WorldObject& o);
+  void DrawFocusRing(const UiSystem& ui, const std::vector<UiElement>& elements, float screenHeight);
   void DrawElement(const UiElement& e, float screenHeight);
 
   SDL_Window* _window;

@@ -109,6 +109,13 @@ UiGraphic* UiSystem::RaycastAt(Vec2 p) const {
   return hit;
 }
 
+const UiElement* UiSystem::TopElementAt(Vec2 p, const std::vector<UiElement>& elements) {
+  const UiElement* top = nullptr;
+  for (const UiElement& e : elements)
+    if (e.screen.Contains(p) && e.clip.Contains(p) && TakesPointer(e)) top = &e;
+  return top;
+}
+
 bool UiSystem::IsPointerOverUi() const {
   // Only while a control holds the mouse (a slider being dragged) does ImGui's own opinion count: its
   // hover state is last frame's and goes by every window it drew, panels that take no pointer included,

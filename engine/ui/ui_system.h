@@ -72,14 +72,22 @@ class UiSystem : public WorldSystem {
   /// The elements as laid out now, in drawing order.
   std::vector<UiElement> CollectElements() const;
 
+  /// The top-most element of `elements` (drawing order) that takes the pointer at `screenPoint`.
+  static const UiElement* TopElementAt(Vec2 screenPoint, const std::vector<UiElement>& elements);
+
   Selectable* Selected() const;
   void SetSelected(Selectable* selectable);
+  /// Whether the selected element shows as focused (a ring around it): while the player moves through
+  /// the interface with keys or a gamepad.
+  bool FocusShown() const { return _focusShown; }
+  void SetFocusShown(bool shown) { _focusShown = shown; }
 
  private:
   World& _world;
   std::unique_ptr<UiImGuiBackend> _backend;
   int _overlay = 0;
   Handle<Selectable> _selected;
+  bool _focusShown = false;
 };
 
 }  // namespace engine

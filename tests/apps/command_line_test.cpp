@@ -97,6 +97,21 @@ TEST_F(CommandLine, HelpExitsWithZeroAndTellsHowToPassADashedFileName) {
   EXPECT_NE(game.out.find("--replay=-take2.txt"), std::string::npos) << game.out;
 }
 
+TEST_F(CommandLine, TheConsoleShowsInformationOnlyWhenVerboseWhileTheLogFileHasEveryLine) {
+  const std::filesystem::path logFile = _folder / "data" / "confluence" / "confluence.log";
+  const ProgramRun quiet = Start(CONFLUENCE_GAME_BINARY, {"--headless", "--scene", "Game", "--frames", "3"});
+  ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+  EXPECT_EQ(quiet.err.find("[info]"), std::string::npos) << quiet.err;
+  EXPECT_NE(Slurp(logFile).find("[info]  3 DestroyLevel   :  "), std::string::npos) << Slurp(logFile);
+
+  const ProgramRun verbose =
+      Start(CONFLUENCE_GAME_BINARY, {"--headless", "--scene", "Game", "--frames", "3", "--verbose"});
+  ASSERT_EQ(verbose.exitCode, 0) << verbose.err;
+  EXPECT_NE(verbose.err.find("[info]  3 DestroyLevel   :  "), std::string::npos) << verbose.err;
+  const ProgramRun editor = Start(CONFLUENCE_EDITOR_BINARY, {"--headless", "--frames", "3"});
+  EXPECT_EQ(editor.err.find("[info]"), std::string::npos) << editor.err;
+}
+
 TEST_F(CommandLine, CheckReadsAFileNamedLikeAnOptionAfterTheDoubleDash) {
   std::ofstream(_folder / "-odd.xml")
       << "<Map><MapInfo><MapName>Odd</MapName><Size><Width>4</Width><Height>3</Height></Size></MapInfo>"

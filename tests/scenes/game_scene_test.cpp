@@ -5,6 +5,7 @@
 
 #include "apps/scenes/game_scene.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "apps/scenes/death_cue.h"
+#include "apps/scenes/end_of_level_splashes.h"
 #include "apps/scenes/splash_scene.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
@@ -25,10 +28,13 @@
 #include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_system.h"
 #include "gameplay/camera_smooth_follow2d.h"
+#include "gameplay/diamond.h"
 #include "gameplay/game_manager.h"
 #include "session/game_updater.h"
 #include "session/level_button.h"
@@ -45,13 +51,15 @@ using engine::WorldObject;
 constexpr double kFrame = 1.0 / 60;
 
 // A floor with both start objects and both exit gates; `extra` adds prefabs.
-std::string LevelMap(const std::string& name, const std::string& extra = {}) {
+// A floor from -6 to 6 with both starts and gates on it; `gap` leaves out the floor stone of that cell.
+std::string LevelMap(const std::string& name, const std::string& extra = {}, int gap = 99) {
   auto prefab = [](const std::string& what, float x, float y) {
     return "<Prefab><Name>" + what + "</Name><Pos><X>" + std::to_string(x) + "</X><Y>" + std::to_string(y) +
            "</Y><Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
   };
   std::string objects;
-  for (int x = -6; x <= 6; ++x) objects += prefab("Blocks_StoneBlock", static_cast<float>(x) + 0.5f, -0.5f);
+  for (int x = -6; x <= 6; ++x)
+    if (x != gap) objects += prefab("Blocks_StoneBlock", static_cast<float>(x) + 0.5f, -0.5f);
   objects += prefab("Start_Pyrok", -3.5f, 1) + prefab("Start_Vodrin", 3.5f, 1);
   objects += prefab("Gate_Red", -5.5f, 1) + prefab("Gate_Blue", 5.5f, 1) + extra;
   return "<?xml version=\"1.0\" encoding=\"utf-8\"?><Map><MapInfo><MapName>" + name +
@@ -112,6 +120,25 @@ class GameSceneTest : public ::testing::Test {
     RunFrames(2);
   }
 
+  void Tap(engine::GamepadButton button) {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    script->At(0, engine::InputEvent::GamepadDown(button)).At(1, engine::InputEvent::GamepadUp(button));
+    world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
+    RunFrames(2);
+  }
+  /// A finger down on an empty part of the screen and up again.
+  void Touch() {
+    auto script = std::make_unique<engine::ScriptedInput>();
+    script->At(0, engine::InputEvent::TouchDown(1, {640, 360}))
+        .At(2, engine::InputEvent::TouchUp(1, {640, 360}));
+    world.GetSystem<engine::InputSystem>().SetSource(std::move(script));
+    RunFrames(4);
+  }
+  engine::WorldObject* Focused() {
+    engine::Selectable* s = world.GetSystem<engine::UiSystem>().Selected();
+    return s && world.GetSystem<engine::UiSystem>().FocusShown() ? &s->Owner() : nullptr;
+  }
+
   /// The active object at `path`: a name, then the names of children down from it ("Splash/Card/Yes").
   WorldObject* FindPath(const std::string& path) {
     std::size_t end = path.find('/');
@@ -170,10 +197,34 @@ TEST_F(GameSceneTest, TheUpdateScreenGivesWayToTheMainMenuAndPlayListsTheLevelsI
   Click("PlaySingleButton");
   EXPECT_TRUE(Shown(Handler().LevelScreen));
   EXPECT_EQ(ButtonLabels(), (std::vector<std::string>{"1", "2", "10"}));
-  EXPECT_EQ(Levels().levelButtonsLst[2]->ScoreText->text, "Score: 0");
+  EXPECT_EQ(Levels().levelButtonsLst[2]->ScoreText->text, "Not played yet");
   RunFrames(2);
   EXPECT_FALSE(Shown("PageDots/PageDot")) << "one page needs no dots";
   EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+}
+
+TEST_F(GameSceneTest, TilesAndTheLevelScreensNameALevelByItsTitleAndSayWhatWasNotPlayedYet) {
+  engine::WriteFileAtomic(shipped / "LevelTitles.json", R"({"Level1.xml": "Dawn"})");
+  engine::WriteFileAtomic(shipped / "Castle.xml", LevelMap("Castle"));
+  StartAtMainMenu();
+  Click("PlaySingleButton");
+  EXPECT_EQ(ButtonLabels(), (std::vector<std::string>{"Castle", "Dawn", "2", "10"}));
+  const LevelButton& dawn = *Levels().levelButtonsLst[1];
+  EXPECT_EQ(dawn.NumberText->text, "1") << "a titled level keeps its number in view";
+  EXPECT_EQ(Levels().levelButtonsLst[2]->NumberText->text, "") << "no number twice";
+  EXPECT_EQ(dawn.ScoreText->text, "Not played yet");
+  EXPECT_EQ(dawn.levelId, 1);
+
+  Levels().levelButtonsLst[1]->_myLevelButton->Click();
+  RunSeconds(1);
+  for (const auto& title : Handler().titleTextArr) EXPECT_EQ(title->text, "Dawn");
+  Handler().RedGateOpened = Handler().BlueGateOpened = true;
+  RunFrames(2);
+  Click("ContinueSplash/Card/No");
+  RunFrames(2);
+  Click("PlaySingleButton");
+  EXPECT_EQ(Levels().levelButtonsLst[1]->ScoreText->text, "Score: " + Levels().Score->text);
+  EXPECT_EQ(Levels().levelButtonsLst[0]->ScoreText->text, "Not played yet");
 }
 
 TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenAppears) {
@@ -186,7 +237,7 @@ TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenA
 
   RunSeconds(1);
   EXPECT_TRUE(Shown("Hud"));
-  EXPECT_TRUE(Shown("TouchControls"));
+  EXPECT_FALSE(Shown("TouchControls")) << "no finger has touched this desktop";
   EXPECT_FALSE(Shown(Levels().LoadingScreen));
   EXPECT_EQ(Find("LoadingCurtain").GetComponent<engine::PanelGroup>()->Alpha(), 0.0f) << "lifted";
   for (const auto& title : Handler().titleTextArr) EXPECT_EQ(title->text, "Level1");
@@ -194,8 +245,13 @@ TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenA
   ASSERT_TRUE(Handler().ThisPlayer);
   const engine::Vec3 at = Handler().ThisPlayer->transform().Position();
   EXPECT_NEAR(at.x, -3.5f, 0.5f) << "at the map's start for Pyrok";
-  const engine::Vec3 camera = world.FindObjectOfType<CameraSmoothFollow2D>()->transform().Position();
-  EXPECT_NEAR(camera.x, at.x, 0.5f) << "the camera was put on the character, not sent gliding";
+  const CameraSmoothFollow2D& follow = *world.FindObjectOfType<CameraSmoothFollow2D>();
+  const engine::Vec3 camera = follow.transform().Position();
+  ASSERT_TRUE(follow.levelBounds) << "the camera knows the level's extent";
+  EXPECT_NEAR(follow.levelBounds->center.x, 0.5f, 0.01f);
+  EXPECT_NEAR(follow.levelBounds->size.x, 13, 0.01f) << "the floor's 13 blocks";
+  EXPECT_NEAR(camera.x, 0.5f, 0.01f) << "a level narrower than the view is centred, not the character";
+  EXPECT_NEAR(camera.x, follow.Destination().x, 0.01f) << "put there, not sent gliding";
 
   WorldObject& ring = *Handler().darknessRingTrns;
   EXPECT_TRUE(ring.ActiveSelf()) << "Level1 is a dark level";
@@ -205,6 +261,8 @@ TEST_F(GameSceneTest, ALevelButtonLoadsTheLevelBehindTheCurtainAndThePlayScreenA
 
 TEST_F(GameSceneTest, ThePauseButtonPausesAndResumeOrTheBackKeyGoesOn) {
   StartLevel(1);
+  Touch();
+  ASSERT_TRUE(Shown("TouchControls"));
   Click("PauseButton");
   RunFrames(1);
   EXPECT_EQ(world.time().TimeScale(), 0);
@@ -221,6 +279,28 @@ TEST_F(GameSceneTest, ThePauseButtonPausesAndResumeOrTheBackKeyGoesOn) {
   Tap(engine::KeyCode::Escape);
   EXPECT_FALSE(Shown("PauseScreen"));
   EXPECT_FALSE(engine::ApplicationQuitRequested()) << "the back key in a level never quits";
+  EXPECT_FALSE(Shown("TouchControls")) << "keys are in use: the thumb buttons go";
+  Touch();
+  EXPECT_TRUE(Shown("TouchControls"));
+  Tap(engine::GamepadButton::South);
+  EXPECT_FALSE(Shown("TouchControls")) << "and for a gamepad too";
+}
+
+TEST_F(GameSceneTest, RestartOnThePauseScreenReloadsTheLevelAtOnceWhenPlayingAlone) {
+  StartLevel(1);
+  RunSeconds(4.5);
+  ASSERT_EQ(Handler().ScoreLabel->text, "98");
+  Click("PauseButton");
+  RunFrames(1);
+  EXPECT_FALSE(Shown("PauseScreen/Card/RestartTogetherButton")) << "asking a partner is for two players";
+  Click("PauseScreen/Card/RestartButton");
+  RunFrames(2);
+  EXPECT_FALSE(Shown(Levels().RestartSplash)) << "no failure and no question";
+  EXPECT_EQ(world.time().TimeScale(), 1);
+  EXPECT_EQ(Handler().ScoreLabel->text, "100") << "a fresh start";
+  RunSeconds(1);
+  EXPECT_TRUE(Shown("Hud"));
+  EXPECT_EQ(Handler().currLevelNameStr, "Level2.xml");
 }
 
 TEST_F(GameSceneTest, TheBackKeyLeavesTheLevelListAndQuitsOnlyFromTheMainMenu) {
@@ -253,16 +333,108 @@ TEST_F(GameSceneTest, AFinishedLevelAsksToGoOnAndNextLevelLoadsTheFollowingOne) 
   EXPECT_TRUE(Shown("Hud"));
 }
 
+TEST_F(GameSceneTest, TheLevelCompletePanelTellsTheDiamondsTakenAndTheTimePlayedWithoutPauses) {
+  const std::string diamond =
+      "<Prefab><Name>Diamonds_RedDiamond</Name><Pos><X>{}</X><Y>1</Y><Z>0</Z></Pos>"
+      "<Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>";
+  engine::WriteFileAtomic(shipped / "Level2.xml",
+                          LevelMap("Level2", fmt::format(fmt::runtime(diamond), 0.5f) +
+                                                 fmt::format(fmt::runtime(diamond), 1.5f)));
+  StartLevel(1);
+  std::vector<Diamond*> diamonds = world.FindObjectsOfType<Diamond>();
+  ASSERT_EQ(diamonds.size(), 2u);
+  diamonds[0]->CollectDiamond(100);
+  RunSeconds(50);
+  Click("PauseButton");
+  RunSeconds(20);  // paused: not played
+  Click("Resume");
+  RunSeconds(14.7);  // the level started within the second after the click: 65.2 to 65.7 s played
+  Handler().RedGateOpened = Handler().BlueGateOpened = true;
+  RunFrames(2);
+  ASSERT_TRUE(Shown(Levels().ContinueSplash));
+  EXPECT_EQ(Find("ContinueSplash/Card/DiamondsLine/Value").GetComponent<engine::Text>()->text, "1 / 2");
+  EXPECT_EQ(Find("ContinueSplash/Card/TimeLine/Value").GetComponent<engine::Text>()->text, "1:05");
+}
+
+TEST_F(GameSceneTest, ADeathShowsOnTheCharacterAndThenTheQuestionSaysWhatHappened) {
+  // Pyrok starts over water, in a gap of the floor.
+  engine::WriteFileAtomic(shipped / "Level2.xml",
+                          LevelMap("Level2",
+                                   "<Prefab><Name>Fluids_WaterPool1</Name><Pos><X>-3.5</X><Y>-0.5</Y>"
+                                   "<Z>0</Z></Pos><Rot><X>0</X><Y>0</Y><Z>0</Z></Rot></Prefab>",
+                                   -4));
+  StartAtMainMenu();
+  Click("PlaySingleButton");
+  Levels().levelButtonsLst[1]->_myLevelButton->Click();
+  for (int i = 0; i < 120 && Handler().failureText.empty(); ++i) RunFrames(1);
+  ASSERT_EQ(Handler().failureText, "Pyrok fell into water");
+  EXPECT_FALSE(Shown(Levels().RestartSplash));
+  EXPECT_NE(world.FindObjectByName("DeathSpark"), nullptr) << "sparks fly";
+  RunSeconds(kDeathCueSeconds / 2);
+  const auto* body = Handler().ThisPlayer->GetComponentInChildren<engine::SpriteRenderer>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_LT(body->color.a, 1) << "the character fades";
+  EXPECT_EQ(body->color.g, 1) << "white-hot";
+  RunSeconds(kDeathCueSeconds / 2 + 0.05);
+  ASSERT_TRUE(Shown(Levels().RestartSplash));
+  EXPECT_EQ(Handler().FailureLabel->text, "Pyrok fell into water");
+  EXPECT_EQ(world.FindObjectByName("DeathSpark"), nullptr);
+  RunSeconds(1);
+  EXPECT_EQ(world.FindObjectByName("DeathSpark"), nullptr)
+      << "put back at a start in the water under the question, he does not die again";
+}
+
 TEST_F(GameSceneTest, AFailedLevelAsksToTryAgainAndNoReturnsToTheMainMenu) {
   StartLevel(0);
   Handler().IAmDead();
   RunFrames(2);
+  EXPECT_FALSE(Shown(Levels().RestartSplash)) << "the death is seen first";
+  RunSeconds(kDeathCueSeconds);
   ASSERT_TRUE(Shown(Levels().RestartSplash));
   Click("RestartSplash/Card/No");
   RunFrames(2);
   EXPECT_TRUE(Shown(Handler().MainMenu));
   EXPECT_FALSE(Shown(Levels().RestartSplash));
   EXPECT_FALSE(Shown("Hud"));
+}
+
+TEST_F(GameSceneTest, KeysAndAGamepadGoFromTheMainMenuIntoALevelAndThroughItsPauseScreen) {
+  StartAtMainMenu();
+  Tap(engine::KeyCode::DownArrow);
+  ASSERT_EQ(Focused(), &Find("PlaySingleButton"));
+  Tap(engine::KeyCode::Return);
+  ASSERT_TRUE(Shown(Handler().LevelScreen));
+  RunSeconds(0.5);  // faded in
+  EXPECT_EQ(Focused(), &Levels().levelButtonsLst[0]->Owner()) << "the first level, not the way back";
+  Tap(engine::GamepadButton::East);
+  EXPECT_FALSE(Shown(Handler().LevelScreen)) << "the east button goes back";
+  Tap(engine::GamepadButton::East);
+  EXPECT_FALSE(engine::ApplicationQuitRequested()) << "and never quits";
+
+  Tap(engine::GamepadButton::South);
+  RunSeconds(0.5);
+  Tap(engine::KeyCode::RightArrow);
+  EXPECT_EQ(Focused(), &Levels().levelButtonsLst[1]->Owner());
+  Tap(engine::GamepadButton::South);
+  RunSeconds(1);
+  ASSERT_TRUE(Shown("Hud"));
+  EXPECT_EQ(Handler().currLevelNameStr, "Level2.xml");
+  EXPECT_EQ(Focused(), nullptr) << "over the level the arrows run the character";
+  Tap(engine::KeyCode::Return);
+  EXPECT_FALSE(Shown("PauseScreen"));
+
+  Tap(engine::GamepadButton::Start);
+  ASSERT_TRUE(Shown("PauseScreen"));
+  RunSeconds(0.5);
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), &Find("PauseScreen/Card/Resume"));
+  Tap(engine::KeyCode::DownArrow);
+  Tap(engine::KeyCode::DownArrow);
+  Tap(engine::KeyCode::DownArrow);
+  EXPECT_EQ(Focused(), &Find("PauseScreen/Card/MainMenuButton"));
+  Tap(engine::KeyCode::Return);
+  RunFrames(2);
+  EXPECT_TRUE(Shown(Handler().MainMenu));
 }
 
 TEST_F(GameSceneTest, TheRatePromptWaitsForTheMainMenuWhenItIsDue) {

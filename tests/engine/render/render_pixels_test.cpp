@@ -112,6 +112,23 @@ TEST_F(RenderPixels, TranslucentBoxBlendsAndTiledTextureRepeats) {
   ExpectColor(PixelAt(32, 8), {0.5f, 0, 0.5f, 1}, "blue glass over red");
 }
 
+// Art drawn much larger than it was made (the dark levels' night around the character is a 512 pixel
+// picture shown across the whole view) must not break into blocks a texel wide: a sprite is sampled
+// between its texels, while tiles keep exact texels (tested above).
+TEST_F(RenderPixels, AMagnifiedSpriteBlendsBetweenItsTexels) {
+  auto texture = std::make_shared<Image>(2, 1);
+  texture->SetPixel(0, 0, kRed);
+  texture->SetPixel(1, 0, kGreen);
+  SpriteRenderer& sprite = world.CreateObject("magnified").AddComponent<SpriteRenderer>();
+  sprite.SetSprite(Sprite::FromImage(texture, 0.5f));  // 2 texels over 4 units: pixels 16..47 across
+  world.RunFrame(0.02);
+  const Color between = PixelAt(32, 24);
+  EXPECT_NEAR(between.r, 0.5f, 0.2f) << "half way from the red texel's centre to the green one's";
+  EXPECT_NEAR(between.g, 0.5f, 0.2f);
+  ExpectColor(PixelAt(17, 24), kRed, "the left edge");
+  ExpectColor(PixelAt(46, 24), kGreen, "the right edge");
+}
+
 TEST_F(RenderPixels, RotatedBoxAndSpriteTurnWithTheirTransform) {
   // A 4 × 0.5 bar turned a quarter turn stands upright; a sprite turned half a turn shows its right side
   // left.
