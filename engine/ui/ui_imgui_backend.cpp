@@ -131,9 +131,23 @@ bool IsQueuedInput(const SDL_Event& e) {
 
 // Keys that edit or move in a text field rather than type into it. ImGui works a frame's typed text in
 // before its keys, so text that came after such a key waits for the next frame to keep the order.
+bool IsModifierKey(const SDL_Event& e) {
+  return e.key.keysym.scancode >= SDL_SCANCODE_LCTRL && e.key.keysym.scancode <= SDL_SCANCODE_RGUI;
+}
+
 bool IsEditingKey(const SDL_Event& e) {
+  if (IsModifierKey(e)) return false;  // Shift for a capital letter
   SDL_Keycode k = e.key.keysym.sym;
   return k < 0x20 || k >= 0x7f || (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+}
+
+// The platform backend takes the modifiers from SDL's live state, which is ahead of a queued key.
+void ApplyModifiersOf(const SDL_Keysym& key) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyShift = (key.mod & KMOD_SHIFT) != 0;
+  io.KeyCtrl = (key.mod & KMOD_CTRL) != 0;
+  io.KeyAlt = (key.mod & KMOD_ALT) != 0;
+  io.KeySuper = (key.mod & KMOD_GUI) != 0;
 }
 
 int ImGuiButtonOf(Uint8 sdlButton) {
@@ -187,7 +201,10 @@ void UiImGuiBackend::FeedQueuedInput() {
     if (buttonFed) break;
     if (e.type == SDL_TEXTINPUT) {
       if (editingKeyFed) break;
-    } else if (!e.key.repeat) {
+    } else if (IsModifierKey(e) && e.type == SDL_KEYUP && editingKeyFed) {
+      break;  // Ctrl let go must not undo the Ctrl of a shortcut in this frame
+    } else if (!e.key.repeat && !IsModifierKey(e)) {
+      // Modifiers go by the state each key event carries (below), so they may change often in a frame.
       SDL_Scancode key = e.key.keysym.scancode;
       if (std::find(changedKeys.begin(), changedKeys.end(), key) != changedKeys.end()) break;
       changedKeys.push_back(key);
@@ -195,6 +212,7 @@ void UiImGuiBackend::FeedQueuedInput() {
     }
     keyboardFed = true;
     ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type != SDL_TEXTINPUT) ApplyModifiersOf(e.key.keysym);
   }
   _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(fed));
 }
