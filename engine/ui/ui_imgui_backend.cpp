@@ -25,6 +25,8 @@ namespace {
 // Atlas sizes in pixels: text is drawn from the nearest size at or above the wanted one, so it stays
 // sharp from small labels at 480 p up to titles at 1440 p.
 constexpr float kFontSizes[] = {14, 20, 28, 40, 56, 80};
+// Seconds of the fastest typing; beyond that the oldest input is dropped.
+constexpr size_t kMaxQueuedInput = 1024;
 
 // Screen rectangle (bottom-left origin) to ImGui's top-left and bottom-right corners.
 struct ImRect2 {
@@ -115,9 +117,115 @@ UiImGuiBackend::~UiImGuiBackend() {
   if (previous && previous != _context) ImGui::SetCurrentContext(previous);
 }
 
+namespace {
+
+bool IsQueuedInput(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Keys that edit or move in a text field rather than type into it. ImGui works a frame's typed text in
+// before its keys, so text that came after such a key waits for the next frame to keep the order.
+bool IsModifierKey(const SDL_Event& e) {
+  return e.key.keysym.scancode >= SDL_SCANCODE_LCTRL && e.key.keysym.scancode <= SDL_SCANCODE_RGUI;
+}
+
+bool IsEditingKey(const SDL_Event& e) {
+  if (IsModifierKey(e)) return false;  // Shift for a capital letter
+  SDL_Keycode k = e.key.keysym.sym;
+  return k < 0x20 || k >= 0x7f || (e.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+}
+
+// The platform backend takes the modifiers from SDL's live state, which is ahead of a queued key.
+void ApplyModifiersOf(const SDL_Keysym& key) {
+  ImGuiIO& io = ImGui::GetIO();
+  io.KeyShift = (key.mod & KMOD_SHIFT) != 0;
+  io.KeyCtrl = (key.mod & KMOD_CTRL) != 0;
+  io.KeyAlt = (key.mod & KMOD_ALT) != 0;
+  io.KeySuper = (key.mod & KMOD_GUI) != 0;
+}
+
+int ImGuiButtonOf(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
+  }
+}
+
+}  // namespace
+
 void UiImGuiBackend::HandleEvent(const SDL_Event& event) {
+  if (IsQueuedInput(event)) {
+    // Frames not drawn (a hidden window) must not let the queue grow without end.
+    if (_queued.size() >= kMaxQueuedInput) _queued.erase(_queued.begin());
+    _queued.push_back(event);
+    return;
+  }
   ImGui::SetCurrentContext(_context);
   ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+// ImGui reads keys and buttons as held or not once per frame, so a key pressed and let go between two
+// frames (a tapped Backspace, fast typing) would never be seen down, and a click that came with typing
+// could end the editing before the text was in. Events are handed over in order until one would change
+// a key or button a second time, or mix pointer and keyboard in one frame; the rest wait a frame.
+void UiImGuiBackend::FeedQueuedInput() {
+  std::vector<SDL_Scancode> changedKeys;
+  bool keyboardFed = false, editingKeyFed = false, buttonFed = false;
+  _clickFed = false;
+  size_t fed = 0;
+  for (; fed < _queued.size(); ++fed) {
+    const SDL_Event& e = _queued[fed];
+    if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP) {
+      int b = ImGuiButtonOf(e.button.button);
+      if (b < 0) continue;
+      if (keyboardFed || buttonFed) break;
+      buttonFed = true;
+      _buttonHeld[b] = e.type == SDL_MOUSEBUTTONDOWN;
+      _clickFed = true;
+      _clickX = static_cast<float>(e.button.x);
+      _clickY = static_cast<float>(e.button.y);
+      continue;
+    }
+    if (buttonFed) break;
+    if (e.type == SDL_TEXTINPUT) {
+      if (editingKeyFed) break;
+    } else if (IsModifierKey(e) && e.type == SDL_KEYUP && editingKeyFed) {
+      break;  // Ctrl let go must not undo the Ctrl of a shortcut in this frame
+    } else if (!e.key.repeat && !IsModifierKey(e)) {
+      // Modifiers go by the state each key event carries (below), so they may change often in a frame.
+      SDL_Scancode key = e.key.keysym.scancode;
+      if (std::find(changedKeys.begin(), changedKeys.end(), key) != changedKeys.end()) break;
+      changedKeys.push_back(key);
+      editingKeyFed = editingKeyFed || IsEditingKey(e);
+    }
+    keyboardFed = true;
+    ImGui_ImplSDL2_ProcessEvent(&e);
+    if (e.type != SDL_TEXTINPUT) ApplyModifiersOf(e.key.keysym);
+  }
+  _queued.erase(_queued.begin(), _queued.begin() + static_cast<std::ptrdiff_t>(fed));
+}
+
+// The platform backend would read the buttons from SDL's live state; they come from the queue instead,
+// and a click is placed where it happened even when the pointer has moved on since.
+void UiImGuiBackend::ApplyQueuedMouse() {
+  ImGuiIO& io = ImGui::GetIO();
+  for (int b = 0; b < 3; ++b) io.MouseDown[b] = _buttonHeld[b];
+  if (_clickFed) io.MousePos = ImVec2(_clickX, _clickY);
 }
 
 ImFont* UiImGuiBackend::FontFor(float pixels) const {
@@ -160,6 +268,7 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   ImGui::SetCurrentContext(_context);
   ImGui_ImplSDLRenderer_NewFrame();
+  FeedQueuedInput();
   ImGui_ImplSDL2_NewFrame();
   if (_windowNeverFocused) {
     // SDL gives windows of its offscreen driver neither mouse nor keyboard focus, so ImGui's platform
@@ -168,6 +277,7 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
     SDL_GetMouseState(&x, &y);
     ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
   }
+  ApplyQueuedMouse();
   ImGui::NewFrame();
   if (ImTextureID font = ImGui::GetIO().Fonts->TexID)
     SDL_SetTextureScaleMode(static_cast<SDL_Texture*>(font), SDL_ScaleModeLinear);

@@ -31,6 +31,8 @@ class UiImGuiBackend {
   static std::unique_ptr<UiImGuiBackend> Create(SDL_Window* window, SDL_Renderer* renderer);
   ~UiImGuiBackend();
 
+  /// Keys, text and mouse buttons are queued and handed to ImGui a frame's worth at a time (see
+  /// FeedQueuedInput); everything else goes straight through.
   void HandleEvent(const SDL_Event& event);
   /// Lays out, routes the pointer and keys, and draws one frame of every canvas.
   void DrawFrame(UiSystem& ui);
@@ -54,6 +56,8 @@ class UiImGuiBackend {
   void CollectWidgets(const WorldObject& o);
   void DrawFocusRing(const UiSystem& ui, const std::vector<UiElement>& elements, float screenHeight);
   void DrawElement(const UiElement& e, float screenHeight);
+  void FeedQueuedInput();
+  void ApplyQueuedMouse();
 
   SDL_Window* _window;
   SDL_Renderer* _renderer;
@@ -71,6 +75,10 @@ class UiImGuiBackend {
     SDL_Texture* texture;  // nullptr when it could not be made: not tried again until the image changes
   };
   std::map<const Image*, CachedTexture> _textures;
+  std::vector<SDL_Event> _queued;  // keys, text and mouse buttons not yet handed to ImGui
+  bool _buttonHeld[3] = {};        // the mouse buttons as the events handed over so far left them
+  bool _clickFed = false;          // a button event went over this frame: the pointer is where it was
+  float _clickX = 0, _clickY = 0;
   bool _activeItem = false;
   bool _wantsMouse = false;
   bool _wantsText = false;
