@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/render/box_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace confluence {
@@ -18,26 +20,38 @@ namespace {
 constexpr int kBackdropSortingLayer = -1;
 constexpr int kMaxTiles = 5;  // a row of tiles two view heights wide covers even a 32:9 window
 
-// Sizes and offsets are in view heights, so the backdrop frames any zoom the same way.
+// A layer is a thin strip of its edge (hill crests, rock), tiled, and a flat fill of its colour from the
+// strip to the view's edge. The software renderer blends every pixel of a sprite but fills flat
+// rectangles many times faster, so only the edges are sprites. Sizes and offsets are in view heights,
+// so the backdrop frames any zoom the same way.
 struct LayerSpec {
   const char* sprite;
-  float rate;       // share of the camera's motion the layer follows; 1 stays with the view
-  float tileWidth;  // 0 stretches one tile over the whole view
-  float tileHeight;
-  float baseOffset;  // centre below (negative) or above the view's centre
-  float maxDrift;
+  float rate;  // share of the camera's motion the layer follows
+  float tileWidth;
+  float stripHeight;
+  float centre;  // the strip's centre above (positive) or below the view's centre
+  bool hanging;  // turned over, with its fill above it (rock hanging from a roof)
+  float phase;   // shifts the tiles along, in tile widths, so two rows of one sprite differ
+  Color fill;
+  float fillDepth;  // how far the fill reaches from the strip; 0 is past the view's edge
   int sortingOrder;
 };
 
-constexpr LayerSpec kHillLayers[] = {
-    {"Art/Backdrop/NightSky", 1, 0, 1, 0, 0, -40},
-    {"Art/Backdrop/FarHills", 0.8f, 2.0f, 0.5f, -0.35f, 0.08f, -30},
-    {"Art/Backdrop/NearHills", 0.55f, 2.0f, 0.4167f, -0.38f, 0.08f, -20},
+constexpr float kMaxDrift = 0.06f;
+
+constexpr Color Rgb(int r, int g, int b) {
+  return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
+}
+
+const LayerSpec kHillLayers[] = {
+    {"Art/Backdrop/FarHills", 0.8f, 2.0f, 0.0556f, -0.28f, false, 0, Rgb(0x1c, 0x21, 0x48), 0.16f, -30},
+    {"Art/Backdrop/NearHills", 0.55f, 2.0f, 0.0556f, -0.39f, false, 0, Rgb(0x12, 0x15, 0x33), 0, -20},
 };
-constexpr LayerSpec kCaveLayers[] = {
-    {"Art/Backdrop/CaveGlow", 1, 0, 1, 0, 0, -40},
-    {"Art/Backdrop/CaveFar", 0.8f, 2.4f, 1.2f, 0, 0.08f, -30},
-    {"Art/Backdrop/CaveNear", 0.55f, 2.6f, 1.3f, 0, 0.08f, -20},
+const LayerSpec kCaveLayers[] = {
+    {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0556f, -0.36f, false, 0, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
+    {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0556f, 0.38f, true, 0.37f, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
+    {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0556f, -0.43f, false, 0, Rgb(0x0d, 0x0c, 0x18), 0, -20},
+    {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0556f, 0.44f, true, 0.61f, Rgb(0x0d, 0x0c, 0x18), 0, -20},
 };
 
 // Stars of the sky, in the view's own fractions (0..1 across, 0..1 up), with size in view heights.
@@ -49,15 +63,16 @@ constexpr StarSpec kStars[] = {
     {0.32f, 0.92f, 0.019f, 0.8f, 1.7f, 3.1f},  {0.42f, 0.80f, 0.014f, 0.6f, 2.6f, 0.6f},
     {0.54f, 0.94f, 0.022f, 0.9f, 1.1f, 2.2f},  {0.65f, 0.76f, 0.016f, 0.7f, 1.9f, 4.0f},
     {0.75f, 0.89f, 0.019f, 0.8f, 2.4f, 5.1f},  {0.86f, 0.71f, 0.014f, 0.6f, 1.5f, 2.8f},
-    {0.93f, 0.90f, 0.021f, 0.9f, 1.2f, 1.1f},  {0.05f, 0.66f, 0.013f, 0.5f, 2.8f, 3.6f},
-    {0.37f, 0.62f, 0.014f, 0.45f, 2.2f, 4.6f}, {0.60f, 0.60f, 0.013f, 0.45f, 1.6f, 0.3f},
-    {0.80f, 0.56f, 0.015f, 0.45f, 2.0f, 5.7f}, {0.17f, 0.53f, 0.013f, 0.4f, 2.5f, 2.5f},
-    {0.48f, 0.70f, 0.012f, 0.5f, 3.0f, 1.4f},  {0.70f, 0.97f, 0.012f, 0.6f, 2.7f, 3.9f},
+    {0.93f, 0.90f, 0.021f, 0.9f, 1.2f, 1.1f},
+
+    {0.80f, 0.56f, 0.015f, 0.45f, 2.0f, 5.7f}, {0.48f, 0.70f, 0.012f, 0.5f, 3.0f, 1.4f},
+    {0.70f, 0.97f, 0.012f, 0.6f, 2.7f, 3.9f},
 };
 
 struct Layer {
   LayerSpec spec;
   std::vector<WorldObject*> tiles;
+  WorldObject* fill = nullptr;
 };
 
 }  // namespace
@@ -68,6 +83,7 @@ struct LevelBackdrop::Parts {
   WorldObject* cave = nullptr;
   std::vector<Layer> hillLayers, caveLayers;
   std::vector<SpriteRenderer*> stars;
+  WorldObject* moon = nullptr;
 };
 
 namespace {
@@ -91,10 +107,19 @@ template <std::size_t N>
 std::vector<Layer> MakeLayers(World& world, WorldObject& group, const LayerSpec (&specs)[N]) {
   std::vector<Layer> layers;
   for (const LayerSpec& spec : specs) {
-    Layer layer{spec, {}};
-    const int tiles = spec.tileWidth > 0 ? kMaxTiles : 1;
-    for (int i = 0; i < tiles; ++i)
-      layer.tiles.push_back(&MakeQuad(world, group, spec.sprite, spec.sortingOrder));
+    Layer layer{spec, {}, nullptr};
+    for (int i = 0; i < kMaxTiles; ++i) {
+      WorldObject& tile = MakeQuad(world, group, spec.sprite, spec.sortingOrder);
+      tile.GetComponent<SpriteRenderer>()->flipY = spec.hanging;
+      layer.tiles.push_back(&tile);
+    }
+    layer.fill = &world.CreateObject("Fill", &group);
+    auto& box = layer.fill->AddComponent<BoxRenderer>();
+    auto material = std::make_shared<Material>();
+    material->color = spec.fill;
+    box.SetSharedMaterial(std::move(material));
+    box.sortingLayer = kBackdropSortingLayer;
+    box.sortingOrder = spec.sortingOrder;
     layers.push_back(std::move(layer));
   }
   return layers;
@@ -102,30 +127,32 @@ std::vector<Layer> MakeLayers(World& world, WorldObject& group, const LayerSpec 
 
 void PlaceLayer(const Layer& layer, float cameraX, float cameraY, float viewWidth, float viewHeight) {
   const LayerSpec& s = layer.spec;
-  const float y =
-      cameraY + LayerOffsetY(cameraY, 0, s.rate, s.baseOffset * viewHeight, s.maxDrift * viewHeight);
-  if (s.tileWidth <= 0) {
-    layer.tiles[0]->transform().SetPosition({cameraX, y, 0});
-    layer.tiles[0]->transform().SetLocalScale({viewWidth, viewHeight * s.tileHeight, 1});
-    return;
-  }
-  const float width = s.tileWidth * viewHeight;
-  const TileRow row = PlaceTiles(cameraX, viewWidth, s.rate, width);
+  const float centre =
+      cameraY + LayerOffsetY(cameraY, 0, s.rate, s.centre * viewHeight, kMaxDrift * viewHeight);
+  const float width = s.tileWidth * viewHeight, height = s.stripHeight * viewHeight;
+  const TileRow row = PlaceTiles(cameraX, viewWidth, s.rate, width, s.phase * width);
   for (int i = 0; i < static_cast<int>(layer.tiles.size()); ++i) {
     WorldObject& tile = *layer.tiles[static_cast<size_t>(i)];
     tile.SetActive(i < row.count);
     if (i >= row.count) continue;
-    tile.transform().SetPosition({row.firstCentreX + width * static_cast<float>(i), y, 0});
+    tile.transform().SetPosition({row.firstCentreX + width * static_cast<float>(i), centre, 0});
     // A hair wider than the step, so no seam of sky shows between neighbours at any zoom.
-    tile.transform().SetLocalScale({width * 1.002f, viewHeight * s.tileHeight, 1});
+    tile.transform().SetLocalScale({width * 1.002f, height, 1});
   }
+  // The fill reaches from the strip (overlapping it a little) to under the nearer layer or past the
+  // view's edge. Its area is most of the backdrop's cost, so a far layer stops where a near one covers.
+  const float edge = s.hanging ? centre + height * 0.45f : centre - height * 0.45f;
+  const float depth = s.fillDepth > 0 ? s.fillDepth * viewHeight : viewHeight;
+  const float beyond = s.hanging ? edge + depth : edge - depth;
+  layer.fill->transform().SetPosition({cameraX, (edge + beyond) / 2, 0});
+  layer.fill->transform().SetLocalScale({viewWidth * 1.01f, std::abs(beyond - edge), 1});
 }
 
 }  // namespace
 
-TileRow PlaceTiles(float cameraX, float viewWidth, float rate, float tileWidth) {
+TileRow PlaceTiles(float cameraX, float viewWidth, float rate, float tileWidth, float shift) {
   if (tileWidth <= 0) return {cameraX, 1};
-  const float origin = cameraX * rate;
+  const float origin = cameraX * rate + shift;
   const float left = cameraX - viewWidth / 2, right = cameraX + viewWidth / 2;
   const float firstLeft = origin + tileWidth * std::floor((left - origin) / tileWidth);
   const int count = static_cast<int>(std::floor((right - firstLeft) / tileWidth)) + 1;
@@ -144,6 +171,7 @@ void LevelBackdrop::OnStart() {
   parts.cave = &world.CreateObject("Cave", &Owner());
   parts.hillLayers = MakeLayers(world, *parts.hills, kHillLayers);
   parts.caveLayers = MakeLayers(world, *parts.cave, kCaveLayers);
+  parts.moon = &MakeQuad(world, *parts.hills, "Art/Backdrop/Moon", -39);
   for (std::size_t i = 0; i < std::size(kStars); ++i)
     parts.stars.push_back(
         MakeQuad(world, *parts.hills, "Art/Backdrop/Stars", -39).GetComponent<SpriteRenderer>());
@@ -163,6 +191,9 @@ void LevelBackdrop::OnLateUpdate() {
   for (const Layer& layer : dark ? parts.caveLayers : parts.hillLayers)
     PlaceLayer(layer, at.x, at.y, viewWidth, viewHeight);
   if (dark) return;
+  const float moonSize = 0.1f * viewHeight;
+  parts.moon->transform().SetPosition({at.x + 0.3f * viewWidth, at.y + 0.34f * viewHeight, 0});
+  parts.moon->transform().SetLocalScale({moonSize, moonSize, 1});
   const float now = static_cast<float>(world.time().UnscaledTime());
   for (std::size_t i = 0; i < parts.stars.size(); ++i) {
     const StarSpec& star = kStars[i];

@@ -1,9 +1,9 @@
 #pragma once
-// The backdrop behind a level: a sky stretched over the view with twinkling stars, and two rows of
-// hills that scroll slower than the level, so the view reads as depth without hiding a single block.
-// Dark levels show a cave instead: a faint far glow and two walls of rock. Only the game's window builds
-// it, so headless play and its state hashes never see it; it has no body and reads nothing but the
-// camera and whether the darkness is on.
+// The backdrop behind a level: the night sky (the camera's own colour) with a moon and twinkling
+// stars, and two rows of hills that scroll slower than the level, so the view reads as depth without hiding a
+// single block. Dark levels show a cave instead: two depths of rock from the floor and the roof. Only the
+// game's window builds it, so headless play and its state hashes never see it; it has no body and reads
+// nothing but the camera and whether the darkness is on.
 
 #include <memory>
 
@@ -25,8 +25,9 @@ struct TileRow {
 };
 
 /// The tiles of a layer that scrolls at `rate` of the camera's motion (0 is fixed to the level, 1 is
-/// fixed to the view) and covers a view `viewWidth` wide centred on `cameraX`.
-TileRow PlaceTiles(float cameraX, float viewWidth, float rate, float tileWidth);
+/// fixed to the view) and covers a view `viewWidth` wide centred on `cameraX`; `shift` moves the
+/// pattern along.
+TileRow PlaceTiles(float cameraX, float viewWidth, float rate, float tileWidth, float shift = 0);
 
 /// The height offset of a layer from the view's centre, `baseOffset` when the camera stands at
 /// `anchorY`, drifting with the camera at (1 - rate) of its motion but never more than `maxDrift`.
