@@ -44,14 +44,14 @@ constexpr Color Rgb(int r, int g, int b) {
 }
 
 const LayerSpec kHillLayers[] = {
-    {"Art/Backdrop/FarHills", 0.8f, 2.0f, 0.0556f, -0.28f, false, 0, Rgb(0x1c, 0x21, 0x48), 0.16f, -30},
-    {"Art/Backdrop/NearHills", 0.55f, 2.0f, 0.0556f, -0.39f, false, 0, Rgb(0x12, 0x15, 0x33), 0, -20},
+    {"Art/Backdrop/FarHills", 0.8f, 2.0f, 0.0389f, -0.28f, false, 0, Rgb(0x1c, 0x21, 0x48), 0.1f, -30},
+    {"Art/Backdrop/NearHills", 0.55f, 2.0f, 0.0389f, -0.39f, false, 0, Rgb(0x12, 0x15, 0x33), 0, -20},
 };
 const LayerSpec kCaveLayers[] = {
-    {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0556f, -0.36f, false, 0, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
-    {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0556f, 0.38f, true, 0.37f, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
-    {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0556f, -0.43f, false, 0, Rgb(0x0d, 0x0c, 0x18), 0, -20},
-    {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0556f, 0.44f, true, 0.61f, Rgb(0x0d, 0x0c, 0x18), 0, -20},
+    {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0389f, -0.36f, false, 0, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
+    {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0389f, 0.38f, true, 0.37f, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
+    {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0389f, -0.43f, false, 0, Rgb(0x0d, 0x0c, 0x18), 0, -20},
+    {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0389f, 0.44f, true, 0.61f, Rgb(0x0d, 0x0c, 0x18), 0, -20},
 };
 
 // Stars of the sky, in the view's own fractions (0..1 across, 0..1 up), with size in view heights.
@@ -59,13 +59,10 @@ struct StarSpec {
   float x, y, size, brightness, speed, phase;
 };
 constexpr StarSpec kStars[] = {
-    {0.11f, 0.87f, 0.022f, 0.9f, 1.3f, 0.0f},  {0.22f, 0.74f, 0.016f, 0.7f, 2.1f, 1.7f},
-    {0.32f, 0.92f, 0.019f, 0.8f, 1.7f, 3.1f},  {0.42f, 0.80f, 0.014f, 0.6f, 2.6f, 0.6f},
-    {0.54f, 0.94f, 0.022f, 0.9f, 1.1f, 2.2f},  {0.65f, 0.76f, 0.016f, 0.7f, 1.9f, 4.0f},
-    {0.75f, 0.89f, 0.019f, 0.8f, 2.4f, 5.1f},  {0.86f, 0.71f, 0.014f, 0.6f, 1.5f, 2.8f},
-    {0.93f, 0.90f, 0.021f, 0.9f, 1.2f, 1.1f},
+    {0.11f, 0.87f, 0.022f, 0.9f, 1.3f, 0.0f}, {0.22f, 0.74f, 0.016f, 0.7f, 2.1f, 1.7f},
+    {0.32f, 0.92f, 0.019f, 0.8f, 1.7f, 3.1f}, {0.54f, 0.94f, 0.022f, 0.9f, 1.1f, 2.2f},
+    {0.75f, 0.89f, 0.019f, 0.8f, 2.4f, 5.1f}, {0.93f, 0.90f, 0.021f, 0.9f, 1.2f, 1.1f},
 
-    {0.80f, 0.56f, 0.015f, 0.45f, 2.0f, 5.7f}, {0.48f, 0.70f, 0.012f, 0.5f, 3.0f, 1.4f},
     {0.70f, 0.97f, 0.012f, 0.6f, 2.7f, 3.9f},
 };
 
@@ -203,7 +200,10 @@ void LevelBackdrop::OnLateUpdate() {
     const float size =
         star.size * viewHeight * (0.9f + 0.2f * std::sin(now * star.speed * 0.7f + star.phase));
     renderer.transform().SetLocalScale({size, size, 1});
-    renderer.color.a = star.brightness * (0.55f + 0.45f * std::sin(now * star.speed + star.phase));
+    const float twinkle = 0.5f + 0.5f * std::sin(now * star.speed + star.phase);
+    renderer.color.a = star.brightness * twinkle;
+    // At the bottom of its twinkle a star is left out altogether: one draw fewer, and a livelier sky.
+    if (renderer.Owner().ActiveSelf() != (twinkle > 0.12f)) renderer.Owner().SetActive(twinkle > 0.12f);
   }
 }
 
