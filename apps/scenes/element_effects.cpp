@@ -12,8 +12,10 @@
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/diamond.h"
 #include "gameplay/fluid_controller.h"
+#include "gameplay/gate_controller.h"
 #include "gameplay/light_ray.h"
 #include "gameplay/wind_controller.h"
+#include "session/multiplayer_handler.h"
 
 namespace confluence {
 
@@ -30,10 +32,15 @@ constexpr int kMaxCellsWithBubbles = 3;
 constexpr int kPoolEffectOrder = 4;
 constexpr int kWindEffectOrder = 3;
 constexpr int kSparkleOrder = 8;
+constexpr int kGateGlowOrder = 0;         // behind the gate's frame (1) and panel (2)
+constexpr int kCelebrationSparkles = 10;  // per gate
+constexpr double kCelebrationSeconds = 1.6;
 
 constexpr Color kFireTint{1, 0.78f, 0.35f, 1};
 constexpr Color kPoisonTint{0.7f, 1, 0.45f, 1};
 constexpr Color kWaterTint{0.8f, 0.93f, 1, 1};
+constexpr Color kRedGateTint{1, 0.55f, 0.3f, 1};
+constexpr Color kBlueGateTint{0.45f, 0.75f, 1, 1};
 
 // A fixed spread of phases, so neighbouring effects never move in step.
 float PhaseOf(int index) {
@@ -93,7 +100,16 @@ struct ElementEffects::State {
     SpriteRenderer* spark;
     float phase;
   };
+  struct Gate {
+    Handle<GateController> gate;
+    SpriteRenderer* glow;
+    std::vector<SpriteRenderer*> celebration;
+    float brightness;
+  };
   std::vector<Sparkle> sparkles;
+  std::vector<Gate> gates;
+  bool bothInBefore = false;
+  double celebrationStart = -1;
   std::vector<Pool> pools;
   std::vector<Wind> winds;
   std::vector<Spark> sparks;
@@ -186,6 +202,43 @@ void UpdateSpark(const ElementEffects::State::Spark& s, double now) {
   s.spark->color.a = std::clamp(flicker, 0.2f, 1.0f);
 }
 
+bool GateIsOpen(World& world, const GateController& gate) {
+  const MultiplayerHandler* handler = MultiplayerHandler::instance(world);
+  if (!handler) return false;
+  return gate.thisGatesCharacterType == CharacterType::Pyrok ? handler->RedGateOpened
+                                                             : handler->BlueGateOpened;
+}
+
+// The glow eases in and out instead of blinking; when both characters are in, sparkles fly up out of
+// both gates and fall away.
+void UpdateGate(ElementEffects::State::Gate& g, bool open, double now, double celebrationStart, float dt) {
+  const GateController& gate = *g.gate.Get();
+  const bool shown = gate.Owner().ActiveInHierarchy();
+  const float target = shown && open ? 1.0f : 0.0f;
+  g.brightness += std::clamp(target - g.brightness, -dt * 4, dt * 4);
+  Show(*g.glow, g.brightness > 0.01f);
+  const Vec3 at = gate.transform().Position();
+  if (g.brightness > 0.01f) {
+    g.glow->transform().SetPosition({at.x, at.y, at.z});
+    g.glow->color.a = g.brightness * (0.85f + 0.15f * std::sin(static_cast<float>(now) * 4));
+  }
+  const double age = celebrationStart >= 0 ? now - celebrationStart : kCelebrationSeconds;
+  const bool celebrating = shown && age < kCelebrationSeconds;
+  for (std::size_t i = 0; i < g.celebration.size(); ++i) {
+    SpriteRenderer& sparkle = *g.celebration[i];
+    Show(sparkle, celebrating);
+    if (!celebrating) continue;
+    const float angle = std::numbers::pi_v<float> *
+                        (0.15f + 0.7f * static_cast<float>(i) / static_cast<float>(g.celebration.size() - 1));
+    const float speed = 2.6f + 0.8f * PhaseOf(static_cast<int>(i) * 3);
+    const float t = static_cast<float>(age);
+    // Thrown up and out, pulled down again: a small fountain.
+    sparkle.transform().SetPosition(
+        {at.x + std::cos(angle) * speed * t, at.y + 0.6f + std::sin(angle) * speed * t - 2.5f * t * t, at.z});
+    sparkle.color.a = 1 - t / static_cast<float>(kCelebrationSeconds);
+  }
+}
+
 }  // namespace
 
 void ElementEffects::FindNewElements() {
@@ -228,6 +281,19 @@ void ElementEffects::FindNewElements() {
           &MakeSprite(world, Owner(), "Art/Effects/Streak", {0.06f, 0.48f}, kWindEffectOrder));
     s.winds.push_back(std::move(wind));
   }
+  for (GateController* g : world.FindObjectsOfType<GateController>()) {
+    if (!isNew(g)) continue;
+    const Color tint = g->thisGatesCharacterType == CharacterType::Pyrok ? kRedGateTint : kBlueGateTint;
+    State::Gate gate{
+        g, &MakeSprite(world, Owner(), "Art/Effects/GateGlow", {2.0f, 2.6f}, kGateGlowOrder), {}, 0};
+    gate.glow->color = tint;
+    for (int i = 0; i < kCelebrationSparkles; ++i) {
+      SpriteRenderer& sparkle = MakeSprite(world, Owner(), "Art/Effects/Glint", {0.3f, 0.3f}, kSparkleOrder);
+      sparkle.color = {tint.r * 0.5f + 0.5f, tint.g * 0.5f + 0.5f, tint.b * 0.5f + 0.5f, 1};
+      gate.celebration.push_back(&sparkle);
+    }
+    s.gates.push_back(std::move(gate));
+  }
   for (LightRay* r : world.FindObjectsOfType<LightRay>())
     if (isNew(r))
       s.sparks.push_back({r, &MakeSprite(world, Owner(), "Art/Effects/Spark", {0.5f, 0.5f}, kSparkleOrder),
@@ -259,6 +325,12 @@ void ElementEffects::OnUpdate() {
       for (SpriteRenderer* r : e.streaks) world.Destroy(r->Owner());
       return true;
     });
+    std::erase_if(s.gates, [&](State::Gate& e) {
+      if (e.gate.Get()) return false;
+      world.Destroy(e.glow->Owner());
+      for (SpriteRenderer* r : e.celebration) world.Destroy(r->Owner());
+      return true;
+    });
     std::erase_if(s.sparks, [&](State::Spark& e) {
       if (e.ray.Get()) return false;
       world.Destroy(e.spark->Owner());
@@ -269,6 +341,7 @@ void ElementEffects::OnUpdate() {
     for (auto& e : s.pools) s.known.insert(e.fluid.Get());
     for (auto& e : s.winds) s.known.insert(e.wind.Get());
     for (auto& e : s.sparks) s.known.insert(e.ray.Get());
+    for (auto& e : s.gates) s.known.insert(e.gate.Get());
     FindNewElements();
   }
   for (const auto& e : s.sparkles)
@@ -279,6 +352,14 @@ void ElementEffects::OnUpdate() {
     if (e.wind.Get()) UpdateWind(e, now);
   for (const auto& e : s.sparks)
     if (e.ray.Get()) UpdateSpark(e, now);
+  bool bothIn = false;
+  if (const MultiplayerHandler* handler = MultiplayerHandler::instance(world))
+    bothIn = handler->RedGateOpened && handler->BlueGateOpened;
+  if (bothIn && !s.bothInBefore) s.celebrationStart = now;
+  s.bothInBefore = bothIn;
+  const float dt = static_cast<float>(world.time().UnscaledDeltaTime());
+  for (auto& e : s.gates)
+    if (e.gate.Get()) UpdateGate(e, GateIsOpen(world, *e.gate.Get()), now, s.celebrationStart, dt);
 }
 
 ElementEffects& BuildElementEffects(World& world) {

@@ -1,7 +1,8 @@
 #pragma once
 // Motion on the level's elements that play itself does not make: a sparkle crossing each diamond now
 // and then, bubbles rising from fire and poison, small waves sliding on every pool's surface, streaks
-// of air travelling up wind zones, and a flickering spark where a light beam hits. The effects are
+// of air travelling up wind zones, a flickering spark where a light beam hits, a glow on a gate while
+// its character stands in it and a fountain of sparkles from both gates once both are in. The effects are
 // objects of their own beside the elements (never their children, so nothing that looks through an
 // element's parts meets them), follow the elements they belong to, and go when those go. They have no
 // bodies and change nothing of the elements.
