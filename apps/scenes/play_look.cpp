@@ -2,12 +2,14 @@
 
 #include "apps/scenes/element_effects.h"
 #include "apps/scenes/level_backdrop.h"
+#include "apps/scenes/screen_shake.h"
 
 namespace confluence {
 
 void BuildPlayLook(engine::World& world, engine::WorldObject* darkness) {
   BuildLevelBackdrop(world, darkness);
   BuildElementEffects(world);
+  BuildScreenShake(world);
 }
 
 }  // namespace confluence
