@@ -9,6 +9,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/diamond.h"
 #include "gameplay/fluid_controller.h"
@@ -35,6 +36,10 @@ constexpr int kSparkleOrder = 8;
 constexpr int kGateGlowOrder = 0;         // behind the gate's frame (1) and panel (2)
 constexpr int kCelebrationSparkles = 10;  // per gate
 constexpr double kCelebrationSeconds = 1.6;
+constexpr double kFlightSeconds = 0.6;
+constexpr int kFlightOrder = 9000;  // over the level, under the darkness of dark levels
+// Where the score counter sits in the view (0..1 across, 0..1 up): the top left corner.
+constexpr Vec2 kScoreInView{0.08f, 0.92f};
 
 constexpr Color kFireTint{1, 0.78f, 0.35f, 1};
 constexpr Color kPoisonTint{0.7f, 1, 0.45f, 1};
@@ -69,6 +74,14 @@ Box BoxOf(const WorldObject& element) {
 
 }  // namespace
 
+Vec2 FlightPoint(Vec2 from, Vec2 to, float f) {
+  f = std::clamp(f, 0.0f, 1.0f);
+  // A hop up first, then a swoop into the counter: a curve through a point above the start.
+  const Vec2 lift{from.x + (to.x - from.x) * 0.2f, std::max(from.y, to.y) + 1.5f};
+  const float a = (1 - f) * (1 - f), b = 2 * (1 - f) * f, c = f * f;
+  return {a * from.x + b * lift.x + c * to.x, a * from.y + b * lift.y + c * to.y};
+}
+
 float PulseBrightness(double seconds, double cycleSeconds, double showSeconds) {
   if (cycleSeconds <= 0 || showSeconds <= 0) return 0;
   double t = std::fmod(seconds, cycleSeconds);
@@ -82,6 +95,10 @@ struct ElementEffects::State {
     Handle<Diamond> diamond;
     SpriteRenderer* glint;
     float phase;
+    bool untaken = true;
+    SpriteRenderer* flyer = nullptr;  // made when the diamond is taken
+    double takenAt = -1;
+    Vec2 takenFrom{0, 0};
   };
   struct Pool {
     Handle<FluidController> fluid;
@@ -124,11 +141,40 @@ void Show(SpriteRenderer& renderer, bool shown) {
   if (renderer.Owner().ActiveSelf() != shown) renderer.Owner().SetActive(shown);
 }
 
-void UpdateSparkle(const ElementEffects::State::Sparkle& s, double now) {
+// The taken diamond's spark flies from where it was to the score counter, wherever the view has gone
+// meanwhile.
+void UpdateFlight(World& world, ElementEffects::State::Sparkle& s, double now) {
+  const double age = now - s.takenAt;
+  Camera* camera = Camera::Main(world);
+  const bool flying = camera && s.takenAt >= 0 && age < kFlightSeconds;
+  Show(*s.flyer, flying);
+  if (!flying) return;
+  const Vec3 c = camera->transform().Position();
+  const float h = camera->orthographicSize * 2, w = h * camera->Aspect();
+  const Vec2 to{c.x + (kScoreInView.x - 0.5f) * w, c.y + (kScoreInView.y - 0.5f) * h};
+  const float f = static_cast<float>(age / kFlightSeconds);
+  const Vec2 at = FlightPoint(s.takenFrom, to, f * f * (3 - 2 * f));
+  s.flyer->transform().SetPosition({at.x, at.y, 0});
+  s.flyer->color.a = f < 0.85f ? 1 : (1 - f) / 0.15f;
+}
+
+void UpdateSparkle(World& world, ElementEffects::State::Sparkle& s, double now) {
   const Diamond& diamond = *s.diamond.Get();
   const BoxCollider2D* collider = diamond._myColl.Get();
   // A taken diamond turns its collider off at once; its object stays a while for its sound.
   const bool untaken = diamond.Owner().ActiveInHierarchy() && collider && collider->Enabled();
+  if (s.untaken && !untaken && diamond.Owner().ActiveInHierarchy()) {
+    if (!s.flyer) {
+      s.flyer = &MakeSprite(world, *s.glint->Owner().transform().Parent(), "Art/Effects/Glint", {0.5f, 0.5f},
+                            kFlightOrder);
+      s.flyer->color = diamond.character == 0 ? kFireTint : kWaterTint;
+    }
+    s.takenAt = now;
+    const Vec3 from = diamond.transform().Position();
+    s.takenFrom = {from.x, from.y};
+  }
+  s.untaken = untaken;
+  if (s.flyer) UpdateFlight(world, s, now);
   const float brightness = untaken ? PulseBrightness(now + s.phase * 2.8, 2.8, 0.45) : 0;
   Show(*s.glint, brightness > 0);
   if (brightness <= 0) return;
@@ -312,6 +358,7 @@ void ElementEffects::OnUpdate() {
     std::erase_if(s.sparkles, [&](State::Sparkle& e) {
       if (e.diamond.Get()) return false;
       world.Destroy(e.glint->Owner());
+      if (e.flyer) world.Destroy(e.flyer->Owner());
       return true;
     });
     std::erase_if(s.pools, [&](State::Pool& e) {
@@ -344,8 +391,8 @@ void ElementEffects::OnUpdate() {
     for (auto& e : s.gates) s.known.insert(e.gate.Get());
     FindNewElements();
   }
-  for (const auto& e : s.sparkles)
-    if (e.diamond.Get()) UpdateSparkle(e, now);
+  for (auto& e : s.sparkles)
+    if (e.diamond.Get()) UpdateSparkle(world, e, now);
   for (const auto& e : s.pools)
     if (e.fluid.Get()) UpdatePool(e, now);
   for (const auto& e : s.winds)

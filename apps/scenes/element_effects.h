@@ -2,7 +2,8 @@
 // Motion on the level's elements that play itself does not make: a sparkle crossing each diamond now
 // and then, bubbles rising from fire and poison, small waves sliding on every pool's surface, streaks
 // of air travelling up wind zones, a flickering spark where a light beam hits, a glow on a gate while
-// its character stands in it and a fountain of sparkles from both gates once both are in. The effects are
+// its character stands in it, a fountain of sparkles from both gates once both are in, and a taken
+// diamond's spark flying to the score counter. The effects are
 // objects of their own beside the elements (never their children, so nothing that looks through an
 // element's parts meets them), follow the elements they belong to, and go when those go. They have no
 // bodies and change nothing of the elements.
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/math.h"
 
 namespace engine {
 class World;
@@ -20,6 +22,9 @@ namespace confluence {
 /// Brightness (0..1) of an effect that shows for `showSeconds` out of every `cycleSeconds`, rising and
 /// falling smoothly, at `seconds` into its cycle (any real number, negative too).
 float PulseBrightness(double seconds, double cycleSeconds, double showSeconds);
+
+/// A point of a taken diamond's flight from `from` to the score counter at `to`, `f` (0..1) of the way.
+engine::Vec2 FlightPoint(engine::Vec2 from, engine::Vec2 to, float f);
 
 class ElementEffects : public engine::Behaviour {
  public:

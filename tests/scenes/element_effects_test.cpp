@@ -26,3 +26,23 @@ TEST(ElementEffects, PulseShowsOnlyInItsShareOfEachCycle) {
 }
 
 }  // namespace
+
+namespace {
+
+// A taken diamond's flight starts on the diamond, ends on the counter, swoops into it from above, and
+// stays on its ends for fractions outside 0..1.
+TEST(ElementEffects, FlightRunsFromTheDiamondToTheCounterOverAHop) {
+  const engine::Vec2 from{2, -3}, to{-8, 5};
+  for (const float f : {-0.5f, 0.0f}) {
+    EXPECT_NEAR(confluence::FlightPoint(from, to, f).x, from.x, 1e-5f);
+    EXPECT_NEAR(confluence::FlightPoint(from, to, f).y, from.y, 1e-5f);
+  }
+  for (const float f : {1.0f, 2.0f}) {
+    EXPECT_NEAR(confluence::FlightPoint(from, to, f).x, to.x, 1e-5f);
+    EXPECT_NEAR(confluence::FlightPoint(from, to, f).y, to.y, 1e-5f);
+  }
+  // Near its end it comes down into the counter from above.
+  EXPECT_GT(confluence::FlightPoint(from, to, 0.9f).y, to.y);
+}
+
+}  // namespace
