@@ -4,6 +4,12 @@
 //
 // The panels are BoxRenderers with the label drawn as a sprite of text rendered once with SDL_ttf:
 // a bench of the renderer, not of the interface layer.
+//
+// Then the busiest shipped level (the one with the most placed objects) as the window shows it, its
+// camera on the character under control, without and with the look that only a seen level has (the
+// backdrop and the elements' effects), in the same run: BM_ShippedLevelDraw times drawing alone,
+// BM_ShippedLevelFrame a whole frame of play (the look's per-frame layout included). Goal: the look costs at
+// most 30 % more drawing time.
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
@@ -11,14 +17,21 @@
 #include <memory>
 #include <string>
 
+#include "apps/scenes/level_camera.h"
+#include "apps/scenes/level_play_session.h"
+#include "apps/scenes/play_look.h"
+#include "bench/bench_levels.h"
 #include "engine/core/log.h"
 #include "engine/core/resource_store.h"
 #include "engine/core/world.h"
+#include "engine/platform/files.h"
 #include "engine/render/box_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/camera_smooth_follow2d.h"
+#include "session/multiplayer_handler.h"
 
 namespace {
 using namespace engine;
@@ -123,5 +136,78 @@ void BM_DrawFrame_GameplayView(benchmark::State& state) {
 
 BENCHMARK(BM_DrawFrame_WholeLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrame_GameplayView)->Unit(benchmark::kMillisecond);
+
+std::filesystem::path BusiestShippedLevel() {
+  std::filesystem::path busiest;
+  std::size_t most = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(
+           std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "StreamingAssets")) {
+    if (entry.path().extension() != ".xml") continue;
+    const std::string xml = engine::ReadFile(entry.path()).value_or("");
+    std::size_t count = 0;
+    for (std::size_t at = xml.find("<Prefab>"); at != std::string::npos; at = xml.find("<Prefab>", at + 1))
+      ++count;
+    if (count > most) most = count, busiest = entry.path();
+  }
+  return busiest;
+}
+
+// The level standing (nobody presses a key), shown through the offscreen window after a second of play,
+// so the countdown is over and everything has settled.
+void ShippedLevel(benchmark::State& state, bool withLook, bool drawOnly) {
+  BenchDataFolder data(withLook ? "look" : "plain");
+  const std::filesystem::path level = BusiestShippedLevel();
+  if (level.empty() || !data.WriteMap("Busiest.xml", engine::ReadFile(level).value_or(""))) {
+    state.SkipWithError("no shipped level to draw");
+    return;
+  }
+  ResourceStore store(std::filesystem::path(CONFLUENCE_SOURCE_CONTENT_DIR) / "Resources");
+  confluence::LevelPlaySession session(store);
+  World& world = session.world();
+  RenderSystem& render = world.GetSystem<RenderSystem>();
+  render.UseBackend(MakeOffscreenSdlBackend(1280, 720));
+  Camera* camera = world.FindObjectByName("Main Camera")->GetComponent<Camera>();
+  camera->SetEnabled(true);
+  CameraSmoothFollow2D& follow = confluence::FrameLevels(*camera);
+  if (withLook) confluence::BuildPlayLook(world, world.FindObjectByName("DarknessRing"));
+  std::string error;
+  if (!session.Start("Busiest.xml", error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  follow.target = session.objects().handler->ThisPlayer;
+  for (int i = 0; i < 60; ++i) session.Frame();
+  for (auto _ : state) {
+    if (drawOnly) {
+      // Play goes on between the draws, so the effects are timed at every stage of their motion.
+      state.PauseTiming();
+      session.Frame();
+      state.ResumeTiming();
+      render.Draw();
+    } else {
+      session.Frame();
+    }
+  }
+  state.SetLabel(level.filename().string() + (withLook ? " with the look" : " plain"));
+  state.counters["quads"] = render.LastDrawnCount();
+}
+
+void BM_ShippedLevelDraw_Plain(benchmark::State& state) {
+  ShippedLevel(state, false, true);
+}
+void BM_ShippedLevelDraw_WithLook(benchmark::State& state) {
+  ShippedLevel(state, true, true);
+}
+void BM_ShippedLevelFrame_Plain(benchmark::State& state) {
+  ShippedLevel(state, false, false);
+}
+void BM_ShippedLevelFrame_WithLook(benchmark::State& state) {
+  ShippedLevel(state, true, false);
+}
+
+BENCHMARK(BM_ShippedLevelDraw_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedLevelDraw_WithLook)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedLevelFrame_Plain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShippedLevelFrame_WithLook)->Unit(benchmark::kMillisecond);
 
 }  // namespace

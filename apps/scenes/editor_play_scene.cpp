@@ -7,6 +7,7 @@
 #include "apps/scenes/game_hud.h"
 #include "apps/scenes/level_camera.h"
 #include "apps/scenes/loading_screen.h"
+#include "apps/scenes/play_look.h"
 #include "apps/scenes/scene_settings.h"
 #include "apps/scenes/session_objects.h"
 #include "apps/scenes/ui_style.h"
@@ -181,6 +182,7 @@ void BuildEditorPlayScene(World& world) {
   SettingsStore& settings = CreateSceneSettings(world);
   CameraSmoothFollow2D& follow = BuildLevelCamera(world);
   session.handler->darknessRingTrns = &BuildDarknessRing(world);
+  BuildPlayLook(world, session.handler->darknessRingTrns.Get());
   auto& controls = world.CreateObject("PauseControls").AddComponent<PauseButton>();
 
   auto& scene = world.CreateObject("PlayScene").AddComponent<Tesk::PlayScene>();

@@ -8,6 +8,7 @@
 #include "apps/scenes/level_list_screen.h"
 #include "apps/scenes/loading_screen.h"
 #include "apps/scenes/main_menu.h"
+#include "apps/scenes/play_look.h"
 #include "apps/scenes/rate_prompt.h"
 #include "apps/scenes/scene_settings.h"
 #include "apps/scenes/session_objects.h"
@@ -62,6 +63,7 @@ void BuildGameScene(World& world) {
 
   CameraSmoothFollow2D& follow = BuildLevelCamera(world);
   handler.darknessRingTrns = &BuildDarknessRing(world);
+  BuildPlayLook(world, handler.darknessRingTrns.Get());
   BuildMusic(world);
   auto& controls = world.CreateObject("PauseControls").AddComponent<PauseButton>();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "apps/scenes/panel_transition.h"
+#include "apps/scenes/twinkling_stars.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/panel_group.h"
@@ -99,6 +100,7 @@ void SlideIn(WorldObject& panel, RectTransform& card) {
 void Backdrop(World& world, WorldObject& panel) {
   auto& sky = Fill(world, panel, "Sky").Owner().AddComponent<UiImage>();
   sky.sprite = Art("Sky");
+  AddTwinklingStars(world, sky.Owner());
   RectTransform& hills = CreateElement(world, "Hills", panel, {0, 0}, {1, 0}, {0.5f, 0}, {0, 230}, {0, 0});
   hills.Owner().AddComponent<UiImage>().sprite = Art("Hills");
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "apps/scenes/level_camera.h"
+#include "apps/scenes/play_look.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "gameplay/camera_smooth_follow2d.h"
@@ -25,6 +26,7 @@ bool WindowPlayView::Open(engine::World& world, std::string& error) {
   }
   camera->SetEnabled(true);
   _follow = &FrameLevels(*camera);
+  BuildPlayLook(world, world.FindObjectByName("DarknessRing"));
   _window->Attach(world);
   _nextFrameAt = SDL_GetPerformanceCounter();
   return true;

@@ -1,0 +1,30 @@
+#pragma once
+// Small signs of life on the characters that their movement does not give: embers leaving Pyrok's
+// flame and a drop now and then falling from Vodrin. Objects of their own that follow the characters
+// (never their children), without bodies, hidden while a character is not shown.
+
+#include <memory>
+
+#include "engine/core/behaviour.h"
+
+namespace engine {
+class World;
+}
+
+namespace confluence {
+
+class CharacterEffects : public engine::Behaviour {
+ public:
+  /// The effects made so far, with the characters they follow.
+  struct State;
+
+ protected:
+  void OnUpdate() override;
+
+ private:
+  std::shared_ptr<State> _state;
+};
+
+CharacterEffects& BuildCharacterEffects(engine::World& world);
+
+}  // namespace confluence
