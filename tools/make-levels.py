@@ -274,7 +274,10 @@ DESIGN_RULES = [
     "mid-jump gave a fresh jump from the air, as high as the ceiling.) So a ledge up to 6 up is for the "
     "pair, and 8 and more is out of reach of any jump, with or without the partner.",
     "A mirror turned more than 60 degrees from flat is no ground: a character on its end cannot jump from it.",
-    "A 2-cell ceiling over a 3-cell pool leaves 0.7 of head room: only the pool's owner gets across.",
+    "A 2-cell ceiling over a 3-cell pool leaves 0.7 of head room: only the pool's owner gets across. A jump "
+    "held against a ceiling ends after 0.12 s (held on, it once carried Vodrin at a run along the ceiling "
+    "over two of Level04's fire pools); running and holding the jump, pressed at any of 40 frames before "
+    "the pool, he now falls in, at best 0.4 short of its far edge.",
     "A gust of one zone lifts a character about 6 cells, two stacked zones about 10; steer off at the top.",
     "Doors open upwards into a shaft inside a 3-thick wall; one that sinks into the floor stays a step "
     "for about 2.5 s (blocks glide ever slower towards their pose), and so does a lift below a floor.",
