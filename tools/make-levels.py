@@ -267,7 +267,7 @@ DESIGN_RULES = [
     "Measured (the feet above the floor, played headless): a jump from the head of a partner at rest reaches "
     "7.0 cells; riding on the head of a partner that jumps, switching to the rider and jumping, at the best "
     "moment 7.24 (a switch made in the first step of the partner's jump; later switches 7.0 to 7.2); a jump "
-    "pressed just before landing on the partner's head, kept for the landing, 7.19; stepping off the "
+    "pressed just before landing on the partner's head, kept for the landing, 7.18; stepping off the "
     "partner's head and jumping within the grace after leaving a ledge, 7.0 pressed as the step off starts down to 6.74 "
     "pressed ten frames later, never more than from the head itself; two switches in mid-jump and a jump again, "
     "5.69, the plain jump and no second one. (Before the rule the ride reached 8.6, and two switches in "
