@@ -132,6 +132,11 @@ bool PlayerMovementController::WithinLedgeGrace(double now) const {
   return _groundedAt >= 0 && now - _groundedAt <= kCoyoteSeconds + kSameStep;
 }
 
+bool PlayerMovementController::HeadStopped(const engine::Rigidbody2D& body) {
+  constexpr float kStillRising = 0.05f;  // m/s: a driven jump in the open rises far faster
+  return body.Velocity().y < kStillRising;
+}
+
 bool PlayerMovementController::DrivesJump(engine::Rigidbody2D& body, double now) {
   if (_pressKept && now - _pressedAt > kJumpBufferSeconds + kSameStep) _pressKept = false;
   const bool offALedge = !isGrounded && !_jumpedSinceGround && WithinLedgeGrace(now);
@@ -175,7 +180,15 @@ float PlayerMovementController::UpdateJumpState(engine::Rigidbody2D& body, float
     additionalJumpSpeed = 1;
     return 1;
   }
-  if (!drives) {
+  _stoppedSteps = (drives && wasRising && !isGrounded && HeadStopped(body)) ? _stoppedSteps + 1 : 0;
+  if (!drives || _stoppedSteps >= kPinnedSteps) {
+    if (drives) {
+      // The head is held against a ceiling: the jump ends there. Driven on, it pinned the character
+      // under a low ceiling and carried it at a run over pools it cannot jump.
+      canJump = false;
+      _stoppedSteps = 0;
+      _leastStepsLeft = 0;
+    }
     jumpInputVal = 0;
     additionalJumpSpeed = 1;
     return 1;

@@ -115,6 +115,8 @@ class PlayerMovementController : public engine::Behaviour {
   /// or a press kept for the landing or just after leaving a ledge takes off now.
   bool DrivesJump(engine::Rigidbody2D& body, double now);
   void ForgetJumpInput();
+  /// A jump driven in the last step that no longer rises has met a ceiling.
+  static bool HeadStopped(const engine::Rigidbody2D& body);
   /// Still within `kCoyoteSeconds` of the last step the feet touched ground.
   bool WithinLedgeGrace(double now) const;
   void ReadHorizontalInput(engine::Vec2 right);
@@ -133,4 +135,8 @@ class PlayerMovementController : public engine::Behaviour {
   double _groundedAt = -1;      // the last step the feet touched ground
   bool _jumpedSinceGround = false;
   bool _tookOff = false;  // this step is a take-off (for its sound)
+  int _stoppedSteps = 0;  // steps in a row a driven jump has not risen
+  /// Steps a driven jump may stand still before it counts as held against a ceiling: a moment's stop
+  /// (a landing, a lift, a corner) is no ceiling.
+  static constexpr int kPinnedSteps = 6;
 };

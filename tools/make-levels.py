@@ -271,12 +271,20 @@ DESIGN_RULES = [
     "possible but tight), 6 when one character stands on the other (who adds 1.3), gaps at most 4 wide.",
     "The partner lift is refused: a jump takes off only from ground, and the other character is ground only "
     "while it stands on ground itself. A character made in mid-air by a switch is in the air until it lands. "
-    "Measured: a jump from the head of a partner at rest reaches 6.9 cells; riding on the head of a partner "
-    "that jumps and jumping as well, at the best moment, 7.2. (Before the rule the ride reached 8.6, and two "
-    "switches in mid-jump gave a fresh jump from the air, as high as the ceiling.) So a ledge up to 6 up is "
-    "for the pair, and 8 and more is out of reach of any jump, with or without the partner.",
+    "Measured (the feet above the floor, played headless): a jump from the head of a partner at rest reaches "
+    "7.0 cells; riding on the head of a partner that jumps, switching to the rider and jumping, at the best "
+    "moment 7.24 (a switch made in the first step of the partner's jump; later switches 7.0 to 7.2); a jump "
+    "pressed just before landing on the partner's head, kept for the landing, 7.18; stepping off the "
+    "partner's head and jumping within the grace after leaving a ledge, 7.0 pressed as the step off starts down to 6.74 "
+    "pressed ten frames later, never more than from the head itself; two switches in mid-jump and a jump again, "
+    "5.69, the plain jump and no second one. (Before the rule the ride reached 8.6, and two switches in "
+    "mid-jump gave a fresh jump from the air, as high as the ceiling.) So a ledge up to 6 up is for the "
+    "pair, and 8 and more is out of reach of any jump, with or without the partner.",
     "A mirror turned more than 60 degrees from flat is no ground: a character on its end cannot jump from it.",
-    "A 2-cell ceiling over a 3-cell pool leaves 0.7 of head room: only the pool's owner gets across.",
+    "A 2-cell ceiling over a 3-cell pool leaves 0.7 of head room: only the pool's owner gets across. A jump "
+    "held against a ceiling ends after 0.12 s (held on, it once carried Vodrin at a run along the ceiling "
+    "over two of Level04's fire pools); running and holding the jump, pressed at any of 40 frames before "
+    "the pool, he now falls in, at best 0.4 short of its far edge.",
     "A gust of one zone lifts a character about 6 cells, two stacked zones about 10; steer off at the top.",
     "Doors open upwards into a shaft inside a 3-thick wall; one that sinks into the floor stays a step "
     "for about 2.5 s (blocks glide ever slower towards their pose), and so does a lift below a floor.",
@@ -318,7 +326,7 @@ LEVELS = [
             "##################################",
         ],
         par=25,
-        shortcuts="the shelf from the floor (8 cells up, and 6.9 standing on the other character: too high; it is reached from the tall block only); the pit (2 deep, climbable, so no dead end).",
+        shortcuts="the shelf from the floor (8 cells up, and 7.0 standing on the other character: too high; it is reached from the tall block only); the pit (2 deep, climbable, so no dead end).",
     ),
     Level(
         "Level02.xml", "Fire and Water",
@@ -478,7 +486,7 @@ LEVELS = [
         ],
         {'1': Lever('Green'), 'g': Platform('Green', open=(0, 7)), '2': Plate('Yellow'), 'y': Platform('Yellow', open=(0, 7))},
         par=40,
-        shortcuts="the plateau and the high ledge are 8 up (6.9 standing on the partner, 7.2 riding a jumping partner; Pyrok jumping again after two switches in mid-jump went straight up the wall: a switch no longer gives a jump from the air); the yellow lift rises only while someone stands on its plate and the green lift's lever is up on the plateau, so the first one up needs the other on the plate and the last one up needs the first at the lever (with the lever beside the green lift on the floor, both rode its first trip together: moved); the lever sits on the path, so whoever walks on through it from its left sends the green lift back down, which no longer matters once both are up.",
+        shortcuts="the plateau and the high ledge are 8 up (7.0 standing on the partner, 7.24 riding a jumping partner; Pyrok jumping again after two switches in mid-jump went straight up the wall: a switch no longer gives a jump from the air); the yellow lift rises only while someone stands on its plate and the green lift's lever is up on the plateau, so the first one up needs the other on the plate and the last one up needs the first at the lever (with the lever beside the green lift on the floor, both rode its first trip together: moved); the lever sits on the path, so whoever walks on through it from its left sends the green lift back down, which no longer matters once both are up.",
     ),
     Level(
         "Level08.xml", "Crates",
@@ -758,10 +766,10 @@ LEVELS = [
             "#L.........................M...^.......#",
             "#..............................^.......#",
             "#..............................^.......#",
-            "#............................rb....B..R#",
-            "#...........................############",
-            "#.....................rb....############",
+            "#.....................rb.....rb....B..R#",
             "#....................####...############",
+            "#...........................############",
+            "#...........................############",
             "#...........................############",
             "#..........................m############",
             "#...........................############",
@@ -774,7 +782,7 @@ LEVELS = [
         {'s': Slider('Red'), 'm': SliderMirror('Red', 90), 'L': Lamp('right'), 'M': Mirror('\\')},
         dark=True,
         par=30,
-        shortcuts="as Level12 (the plateau out of reach without the flat mirror), plus the last shelf only by the gust; fluids before the slider are jumped or waded by their owners.",
+        shortcuts="as Level12: the plateau is 8 up and out of reach without the flat mirror; the shelf was 6 up, three cells from the plateau, so Vodrin climbed from Pyrok's head to the shelf and on to the plateau with the mirror still upright: raised level with the plateau; the last shelf only by the gust; fluids before the slider are jumped or waded by their owners.",
     ),
     Level(
         "Level18.xml", "Ferry",
@@ -870,7 +878,7 @@ LEVELS = [
         {'1': Plate('Yellow'), 'y': Platform('Yellow', open=(0, 7)), '2': Plate('Green'), 'g': Platform('Green', open=(0, 7))},
         dark=True,
         par=40,
-        shortcuts="the middle floor is 8 above the ground (6.9 standing on the partner, 7.2 riding a jumping partner): only the lifts reach it, and each rises only while someone stands on its plate, the yellow one's on the ground and the green one's up on the middle floor, so the one who goes up first must bring the other; the green lift rises the moment its plate is pressed, so its rider boards first.",
+        shortcuts="the middle floor is 8 above the ground (7.0 standing on the partner, 7.24 riding a jumping partner): only the lifts reach it, and each rises only while someone stands on its plate, the yellow one's on the ground and the green one's up on the middle floor, so the one who goes up first must bring the other; the green lift rises the moment its plate is pressed, so its rider boards first.",
     ),
     Level(
         "Level21.xml", "Four Keys",

@@ -319,6 +319,28 @@ TEST_F(CharacterFeel, RunsOutOfItsOwnPoolAtTheFarSide) {
   }
 }
 
+// A jump held under a low ceiling ends when the head meets it: a jump force that went on pushing pinned
+// the character to the ceiling and carried it at a run over another's pool three cells wide.
+TEST_F(CharacterFeel, AJumpHeldUnderALowCeilingEndsAtTheCeiling) {
+  Floor(-8, 40, -1);
+  Floor(-8, 40, 2);  // the ceiling's underside at 1.5: two cells of room, 0.7 over the character's head
+  RunFrames(1);
+  engine::WorldObject& pyrok = StandingPyrok(0, -0.5f);
+  PlayerMovementController& c = Controller(pyrok);
+  c.RightInputActive();
+  c.JumpInputActive();
+  // Held on and running, it hops into the ceiling and drops back, again and again; a hop spans no
+  // more than the three cells it takes to fall into a pool.
+  float lastOnFloor = X(pyrok), widestSpan = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    RunFrames(1);
+    if (Y(pyrok) < -0.5f + kFeetBelowOrigin + 0.05f) lastOnFloor = X(pyrok);
+    widestSpan = std::max(widestSpan, X(pyrok) - lastOnFloor);
+  }
+  EXPECT_GT(X(pyrok), 8) << "ran on";
+  EXPECT_LT(widestSpan, 3) << "carried along the ceiling";
+}
+
 // A box is pushed at a brisk walk and, pushed off a ledge, drops as heavily as the characters do: a
 // box floating down at a fraction of their weight sails over gaps it should fall into.
 TEST_F(CharacterFeel, PushesABoxBrisklyAndTheBoxDropsLikeTheCharacters) {
