@@ -89,26 +89,10 @@ status=0
   -timeout="$timeout_seconds" -rss_limit_mb="$rss_limit_mb" -artifact_prefix="$findings/" -print_final_stats=1 \
   "$@") >"$log" 2>&1 || status=$?
 
-# Each job's executions: its final statistics, or its last status line when it has none (after a crash,
-# or in -fork mode, where the main log counts them all).
-job_logs=("$work"/fuzz-*.log)
-all_logs=("$log" "${job_logs[@]}")
-[ -e "${job_logs[0]}" ] || { job_logs=("$log"); all_logs=("$log"); }
-execs=0
-cov=0
-ft=0
-for job_log in "${job_logs[@]}"; do
-  last=$(grep -E '^#[0-9]+.*cov: ' "$job_log" | tail -n 1 || true)
-  job_execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$job_log" | tail -n 1)
-  [ -n "$job_execs" ] || job_execs=$(grep -oE '^#[0-9]+' <<<"$last" | tr -d '#' || true)
-  execs=$((execs + ${job_execs:-0}))
-  job_cov=$(sed -nE 's/.* cov: ([0-9]+) .*/\1/p' <<<"$last")
-  job_ft=$(sed -nE 's/.* ft: ([0-9]+) .*/\1/p' <<<"$last")
-  [ "${job_cov:-0}" -le "$cov" ] || cov=$job_cov
-  [ "${job_ft:-0}" -le "$ft" ] || ft=$job_ft
-done
-echo "fuzz $name: executions: $execs in ${seconds} s over ${#job_logs[@]} job(s); cov: $cov ft: $ft (best job)"
+bash tools/fuzz/summarize.sh "$name" "$seconds" "$work"
 echo "fuzz $name: logs: $work; corpus: $corpus ($(find "$corpus" -type f | wc -l) inputs)"
+all_logs=("$log")
+[ -e "$work/fuzz-0.log" ] && all_logs+=("$work"/fuzz-*.log)
 written=$(cat "${all_logs[@]}" | grep -oE 'Test unit written to .*' | sed 's/^Test unit written to //' || true)
 if [ "$status" -ne 0 ] || [ "$(find "$findings" -type f | wc -l)" -gt "$before" ]; then
   cat "${all_logs[@]}" | grep -E '^==[0-9]+==ERROR|SUMMARY|runtime error|Assertion|ALARM|out-of-memory|fuzz:' |
