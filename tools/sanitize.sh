@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds the whole tree with clang, AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and
-# runs the test suite there, headless. A leak, a bad access or undefined behaviour fails its test.
-#   tools/sanitize.sh [ctest arguments]        e.g. -R 'MapFile|UserGameData' for some suites only
-# TARGETS (space-separated) builds only those targets instead of everything; JOBS caps the build's
-# parallel jobs (default: every core).
+# Builds the tree with clang, AddressSanitizer and UndefinedBehaviorSanitizer into build-asan/ and runs
+# the test suite there, headless. A leak, a bad access or undefined behaviour fails its test.
+#   tools/sanitize.sh [ctest arguments]                 every test program, e.g. -R 'MapLoader' for some tests
+#   tools/sanitize.sh --input-suites [ctest arguments]  only the programs whose tests read outside input
+# JOBS caps the build's parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$(pwd)"
 build=build-asan
+
+# Map files (loader, save, the editor's check and maps commands), the progress file and the session's
+# packets, input recordings and scripts, files and settings, and the programs' command lines.
+input_suites=(test_map test_session test_engine_input test_engine_platform test_apps test_apps_confluence-editor)
+targets=()
+selection=()
+if [ "${1:-}" = --input-suites ]; then
+  shift
+  for suite in "${input_suites[@]}"; do targets+=(--target "$suite"); done
+  selection=(-L "^($(IFS='|' && echo "${input_suites[*]}"))\$")
+fi
 
 bash tools/setup.sh --sanitizers
 launcher=()
@@ -17,8 +28,6 @@ fi
 start=$(date +%s)
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCONFLUENCE_SANITIZE=ON \
   -DCONFLUENCE_BUILD_BENCH=OFF "${launcher[@]}" >/dev/null
-targets=()
-for target in ${TARGETS:-}; do targets+=(--target "$target"); done
 cmake --build "$build" -j "${JOBS:-$(nproc)}" "${targets[@]}"
 echo "sanitize: built in $(($(date +%s) - start)) s"
 
@@ -27,7 +36,7 @@ echo "sanitize: built in $(($(date +%s) - start)) s"
 # suppressed by library in the suppressions file, and a leak of ours still fails.
 driver=()
 for lib in /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.so; do
-  [ -f "$lib" ] && driver+=("$lib")
+  if [ -f "$lib" ]; then driver+=("$lib"); fi
 done
 export LD_PRELOAD="${driver[*]}"
 export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
@@ -36,6 +45,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy
 start=$(date +%s)
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@" || status=$?
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "${selection[@]}" "$@" || status=$?
 echo "sanitize: tests ran in $(($(date +%s) - start)) s"
 exit "$status"
