@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "session/cbor_shape.h"
+
 namespace {
 
 using nlohmann::json;
@@ -14,41 +16,6 @@ constexpr const char* kClassName = "LevelData";
 // The deepest well-formed file is list > record > members; anything much deeper is not a progress file,
 // and refusing it before building the document keeps a crafted file from exhausting the stack.
 constexpr int kMaxNesting = 8;
-
-/// Walks the CBOR without building anything and stops at the first container nested too deep.
-class NestingLimit : public nlohmann::json_sax<json> {
- public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return Enter(); }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return Leave(); }
-  bool start_array(std::size_t) override { return Enter(); }
-  bool end_array() override { return Leave(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
-    return false;
-  }
-
-  bool TooDeep() const { return _tooDeep; }
-
- private:
-  bool Enter() {
-    _tooDeep = ++_depth > kMaxNesting;
-    return !_tooDeep;
-  }
-  bool Leave() {
-    --_depth;
-    return true;
-  }
-
-  int _depth = 0;
-  bool _tooDeep = false;
-};
 
 json EncodeRecord(const LevelData& record) {
   return {{"class", kClassName},
@@ -126,15 +93,18 @@ std::string EncodeUserGameData(const UserGameDataList& records) {
 
 std::optional<UserGameDataList> DecodeUserGameData(std::string_view bytes, std::string& error) {
   error.clear();
+  switch (CheckCborShape(bytes, kMaxNesting)) {
+    case CborShape::WellFormed:
+      break;
+    case CborShape::TooDeep:
+      error = "it is nested too deeply";
+      return std::nullopt;
+    case CborShape::Malformed:
+      error = "it is not valid CBOR";
+      return std::nullopt;
+  }
   json list;
   try {
-    NestingLimit limit;
-    const bool wellFormed =
-        json::sax_parse(bytes.begin(), bytes.end(), &limit, nlohmann::json::input_format_t::cbor, true);
-    if (!wellFormed) {
-      error = limit.TooDeep() ? "it is nested too deeply" : "it is not valid CBOR";
-      return std::nullopt;
-    }
     list = json::from_cbor(bytes.begin(), bytes.end(), true, false);
   } catch (const json::exception& e) {
     error = fmt::format("it is not valid CBOR: {}", e.what());

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian machine, or says exactly how to.
 # Sourced by the run and test scripts; safe to run again (it only installs what is missing).
+#   tools/setup.sh               what the build and the tests need
+#   tools/setup.sh --sanitizers  also clang with its sanitizer and fuzzer runtimes and the symbolizer
 set -euo pipefail
 
 CONFLUENCE_PACKAGES=(
@@ -10,6 +12,11 @@ CONFLUENCE_PACKAGES=(
   libglm-dev libspdlog-dev libfmt-dev libcli11-dev libsecret-1-dev fonts-dejavu-core xvfb xauth librsvg2-bin
   libgtest-dev libgmock-dev libbenchmark-dev clang-format
 )
+# Debian's clang does not pull in the sanitizer and fuzzer runtimes; llvm brings llvm-symbolizer, without
+# which sanitizer reports carry bare addresses.
+if [ "${1:-}" = "--sanitizers" ]; then
+  CONFLUENCE_PACKAGES+=(clang libclang-rt-dev llvm)
+fi
 
 missing=()
 for pkg in "${CONFLUENCE_PACKAGES[@]}"; do

@@ -165,12 +165,32 @@ TEST(LevelDataCodec, RefusesWhatIsNotAProgressList) {
       {"nested deeply", Cbor(deep), "nested too deeply"},
       {"nested beyond any stack", std::string(200'000, '\x81') + '\x80', "nested too deeply"},
       {"claims a huge list", std::string("\x9b\x7f\xff\xff\xff\xff\xff\xff\xff", 9), "not valid CBOR"},
+      // Indefinite-length strings whose chunks are indefinite again, far past any stack.
+      {"text chunks nested beyond any stack", std::string(1'000'000, '\x7f'), "not valid CBOR"},
+      {"byte chunks nested beyond any stack", std::string(1'000'000, '\x5f'), "not valid CBOR"},
+      {"a text chunk in a byte string", std::string("\x5f\x61x\xff", 4), "not valid CBOR"},
+      {"a stray break", Cbor(json::array()) + "\xff", "not valid CBOR"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_EQ(DecodeUserGameData(c.bytes, error), std::nullopt) << c.name;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.name << ": " << error;
   }
+}
+
+TEST(LevelDataCodec, ReadsTheIndefiniteLengthFormsOtherWritersUse) {
+  // The list and a name in chunks: an indefinite array holding the good record, whose name is split.
+  std::string record = Cbor(GoodRecord());
+  const std::string name = Cbor("Level1.xml");
+  record.replace(record.find(name), name.size(),
+                 "\x7f\x65Level\x65"
+                 "1.xml\xff");
+  std::string error;
+  const std::optional<UserGameDataList> read = DecodeUserGameData("\x9f" + record + "\xff", error);
+  ASSERT_TRUE(read) << error;
+  ASSERT_EQ(read->size(), 1u);
+  EXPECT_EQ((*read)[0]->levelName, "Level1.xml");
+  EXPECT_EQ((*read)[0]->score, 5);
 }
 
 TEST_F(UserGameDataFileTest, AnUnreadableFileIsMovedAsideAndReportedOnce) {
