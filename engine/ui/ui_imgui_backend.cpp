@@ -175,6 +175,11 @@ void UiImGuiBackend::HandleEvent(const SDL_Event& event) {
     _queued.push_back(event);
     return;
   }
+  if (event.type == SDL_MOUSEMOTION) {
+    _pointerSeen = true;
+    _pointerX = static_cast<float>(event.motion.x);
+    _pointerY = static_cast<float>(event.motion.y);
+  }
   ImGui::SetCurrentContext(_context);
   ImGui_ImplSDL2_ProcessEvent(&event);
 }
@@ -228,6 +233,23 @@ void UiImGuiBackend::ApplyQueuedMouse() {
   if (_clickFed) io.MousePos = ImVec2(_clickX, _clickY);
 }
 
+// The platform backend reads the pointer from the system's global state each frame. Under X11 that
+// state stops moving while a held button has the pointer captured, so a dragged slider stayed where it
+// was pressed; the motion events are always current. Outside the window with no button held the
+// backend's "no pointer" stands, so nothing stays hovered. SDL gives windows of its offscreen driver no
+// focus, so there the backend never sees a pointer at all.
+void UiImGuiBackend::ApplyPointerPosition() {
+  ImGuiIO& io = ImGui::GetIO();
+  const bool held = _buttonHeld[0] || _buttonHeld[1] || _buttonHeld[2];
+  if (_pointerSeen && (held || _windowNeverFocused || ImGui::IsMousePosValid(&io.MousePos))) {
+    io.MousePos = ImVec2(_pointerX, _pointerY);
+  } else if (_windowNeverFocused) {
+    int x = 0, y = 0;
+    SDL_GetMouseState(&x, &y);
+    io.MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
 ImFont* UiImGuiBackend::FontFor(float pixels) const {
   for (ImFont* f : _fonts)
     if (f->FontSize >= pixels) return f;
@@ -270,13 +292,7 @@ void UiImGuiBackend::DrawFrame(UiSystem& ui) {
   ImGui_ImplSDLRenderer_NewFrame();
   FeedQueuedInput();
   ImGui_ImplSDL2_NewFrame();
-  if (_windowNeverFocused) {
-    // SDL gives windows of its offscreen driver neither mouse nor keyboard focus, so ImGui's platform
-    // backend would see no pointer at all: take SDL's last known position instead.
-    int x = 0, y = 0;
-    SDL_GetMouseState(&x, &y);
-    ImGui::GetIO().MousePos = ImVec2(static_cast<float>(x), static_cast<float>(y));
-  }
+  ApplyPointerPosition();
   ApplyQueuedMouse();
   ImGui::NewFrame();
   if (ImTextureID font = ImGui::GetIO().Fonts->TexID)

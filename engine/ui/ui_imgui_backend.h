@@ -57,6 +57,7 @@ class UiImGuiBackend {
   void DrawFocusRing(const UiSystem& ui, const std::vector<UiElement>& elements, float screenHeight);
   void DrawElement(const UiElement& e, float screenHeight);
   void FeedQueuedInput();
+  void ApplyPointerPosition();
   void ApplyQueuedMouse();
 
   SDL_Window* _window;
@@ -79,6 +80,8 @@ class UiImGuiBackend {
   bool _buttonHeld[3] = {};        // the mouse buttons as the events handed over so far left them
   bool _clickFed = false;          // a button event went over this frame: the pointer is where it was
   float _clickX = 0, _clickY = 0;
+  bool _pointerSeen = false;  // a motion event came: _pointerX/Y is where the pointer last went
+  float _pointerX = 0, _pointerY = 0;
   bool _activeItem = false;
   bool _wantsMouse = false;
   bool _wantsText = false;

@@ -1,0 +1,88 @@
+// A slider in a real window (SDL's offscreen driver), dragged the way a hand does it: pressed, moved
+// over several frames while held, let go.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "apps/scenes/game_window.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+
+namespace confluence {
+namespace {
+
+class SliderWindow : public ::testing::Test {
+ protected:
+  // The track spans x 100..500; its middle row is y 320 from the top of the 720 px window.
+  static constexpr int kLeft = 100, kWidth = 400, kRow = 720 - 320;
+
+  void SetUp() override {
+    WindowOptions options;
+    options.vsync = false;
+    std::string error;
+    window = GameWindow::Open(options, error);
+    ASSERT_TRUE(window) << error;
+    engine::WorldObject& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::RectTransform>();
+    engine::RectTransform& r =
+        engine::CreateElement(world, "Volume", canvas, {0, 0}, {0, 0}, {0, 0}, {kWidth, 40}, {kLeft, 300});
+    slider = &r.Owner().AddComponent<engine::Slider>();
+    window->Attach(world);
+    Frame();
+  }
+  void TearDown() override {
+    if (window) window->Detach(world);
+  }
+
+  void Frame() {
+    window->PumpEvents(world);
+    world.RunFrame(1.0 / 60);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  // A move of the held pointer known only from its motion event, as under X11 while the pointer is
+  // captured: SDL's global pointer state stays where the button went down.
+  void DragTo(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.state = SDL_BUTTON_LMASK;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+  }
+  int XAt(float t) const { return kLeft + static_cast<int>(t * kWidth); }
+
+  std::unique_ptr<GameWindow> window;
+  engine::World world;
+  engine::Slider* slider = nullptr;
+};
+
+// Every step of the drag moves the handle, back as well as forth, not only the first; after the release
+// the pointer no longer moves it.
+TEST_F(SliderWindow, TheValueFollowsEveryStepOfADrag) {
+  window->InjectMouseButton(XAt(0.1f), kRow, true);
+  Frames(2);
+  EXPECT_NEAR(slider->Value(), 0.1f, 0.02f);
+  for (float t : {0.3f, 0.5f, 0.7f, 0.9f, 0.6f}) {
+    SCOPED_TRACE(t);
+    DragTo(XAt(t), kRow);
+    Frames(2);
+    EXPECT_NEAR(slider->Value(), t, 0.02f);
+  }
+  window->InjectMouseButton(XAt(0.6f), kRow, false);
+  Frames(2);
+  EXPECT_NEAR(slider->Value(), 0.6f, 0.02f);
+  window->InjectPointer(XAt(0.2f), kRow);
+  Frames(2);
+  EXPECT_NEAR(slider->Value(), 0.6f, 0.02f);
+}
+
+}  // namespace
+}  // namespace confluence
