@@ -164,8 +164,10 @@ TEST_F(SimplePlacementTest, TheCarriedObjectShowsAtOnceWhetherAClickThereWouldPl
     const auto* tint = Carried()
                            ->GetComponent<Tesk::PlacementObstruction2D>()
                            ->canBuildCube->GetComponent<engine::BoxRenderer>();
-    for (const engine::Renderer* r : Carried()->GetComponentsInChildren<engine::Renderer>(true))
-      if (r != tint) EXPECT_GT(tint->sortingOrder, r->sortingOrder);
+    for (const engine::Renderer* r : Carried()->GetComponentsInChildren<engine::Renderer>(true)) {
+      if (r == tint) continue;
+      EXPECT_GT(tint->sortingOrder, r->sortingOrder);
+    }
     ClickAt({0.5f, 0.5f});
     ASSERT_EQ(root().transform().ChildCount(), 1u);
     for (Vec2 at : {Vec2{0.5f, 2.5f}, Vec2{0.5f, 0.5f}, Vec2{0.5f, -1.5f}, Vec2{0.5f, 0.5f}}) {
