@@ -8,18 +8,30 @@ namespace engine {
 
 namespace {
 
+// The handle's centre travels between the track's ends, inset by the handle's radius, so the handle sits
+// under the pointer that holds it.
+struct HandleTravel {
+  float radius, x0, x1;
+};
+HandleTravel TravelOf(const UiDrawContext& c) {
+  const float radius = c.size.y * 0.4f;
+  return {radius, c.min.x + radius, c.max.x - radius};
+}
+
 // A rounded track, filled up to a round handle; the handle follows the pointer while it holds the slider.
 class SliderDrawer : public SelectableDrawer<Slider> {
  protected:
   void HandleWidgetPointer(Slider& slider, UiDrawContext& c) override {
     PointerPress press = PressArea(slider, c);
-    if (press.held) slider.SetNormalizedValue((ImGui::GetIO().MousePos.x - c.min.x) / c.size.x);
+    const HandleTravel travel = TravelOf(c);
+    if (press.held && travel.x1 > travel.x0)
+      slider.SetNormalizedValue((ImGui::GetIO().MousePos.x - travel.x0) / (travel.x1 - travel.x0));
     if (press.clicked) slider.Select();
   }
 
   void DrawWidget(Slider& slider, UiDrawContext& c) override {
-    float radius = c.size.y * 0.4f;
-    float x0 = c.min.x + radius, x1 = c.max.x - radius, cy = (c.min.y + c.max.y) / 2;
+    const auto [radius, x0, x1] = TravelOf(c);
+    const float cy = (c.min.y + c.max.y) / 2;
     float handleX = x0 + (x1 - x0) * slider.NormalizedValue(), track = std::max(2.0f, c.size.y * 0.25f);
     ImVec2 trackMin(x0, cy - track / 2);
     c.drawList.AddRectFilled(trackMin, ImVec2(x1, cy + track / 2), c.ToImColor(slider.trackColor), track / 2);

@@ -57,7 +57,11 @@ class SliderWindow : public ::testing::Test {
     e.motion.y = y;
     SDL_PushEvent(&e);
   }
-  int XAt(float t) const { return kLeft + static_cast<int>(t * kWidth); }
+  // Where the handle's centre stands at value `t`: its travel is the track inset by the handle's radius.
+  int XAt(float t) const {
+    constexpr float kRadius = 40 * 0.4f;
+    return kLeft + static_cast<int>(kRadius + t * (kWidth - 2 * kRadius));
+  }
 
   std::unique_ptr<GameWindow> window;
   engine::World world;
