@@ -54,7 +54,7 @@ WorldObject& BuildFirstPage(World& world, WorldObject& canvas, Tesk::MainMenu2D&
 
   float y = 10;
   ui::OnClick(ui::PillButton(world, page, "MapEditorButton", "Edit maps", ui::kAccent, {0.5f, 0.5f},
-                             kMenuButtonSize, {0, y}, ui::Art("Switch")),
+                             kMenuButtonSize, {0, y}, ui::Art("Editor")),
               menu, &Tesk::MainMenu2D::MapEditor);
   y -= kMenuRowStep;
   ui::OnClick(ui::PillButton(world, page, "MapSelectorButton", "Play a map", ui::kCalm, {0.5f, 0.5f},
