@@ -25,9 +25,15 @@ namespace {
 constexpr Vec2 kToggleSize{118, 46};
 constexpr float kStep = 124;
 
-// Captions carry their key ("Delete (X)"): set smaller where one would not fit its button.
+// Captions carry their key ("Delete (X)"): set smaller where one would not fit its button, between the
+// pill's round ends.
 void FitCaptions(WorldObject& control) {
-  for (Text* text : control.GetComponentsInChildren<Text>(true)) text->shrinkToFit = 0.65f;
+  for (Text* text : control.GetComponentsInChildren<Text>(true)) {
+    text->shrinkToFit = 0.5f;
+    if (auto* rect = text->Owner().GetComponent<RectTransform>();
+        rect && rect->anchorMax.x > rect->anchorMin.x)
+      rect->sizeDelta.x = -kToggleSize.y / 2;
+  }
 }
 
 // Undo and redo are offered only while there is something to undo or redo.
