@@ -21,8 +21,11 @@ constexpr double kSearchSeconds = 0.5;
 constexpr int kEmbers = 1;
 constexpr int kEffectOrder = 9;  // over the character's own sprites
 constexpr int kDustPuffs = 6;
-// The parts of a character drawn squashed and stretched about its feet.
+// The parts of a character drawn squashed and stretched about its feet. A breath scales only the body
+// and lifts the head on it: a sprite whose size changes is rescaled, so the head is kept to the
+// squashes and stretches, which are rare.
 constexpr const char* kPosedParts[] = {"Body", "Head"};
+constexpr const char* kBreathingPart = "Body";
 
 // A character's object stands at its feet; its flame's tip and its body's side are this far from them.
 constexpr Vec2 kFlameTip{0.05f, 1.15f};
@@ -49,6 +52,7 @@ struct CharacterEffects::State {
     struct Posed {
       Handle<WorldObject> object;
       Vec3 position, scale;
+      bool breathes;
     };
     std::vector<Posed> posed;
     CharacterPose pose;
@@ -103,19 +107,21 @@ std::vector<CharacterEffects::State::Character::Posed> PosedParts(const WorldObj
   for (WorldObject* child : character.transform().Children())
     for (const char* name : kPosedParts)
       if (child->Name() == name)
-        posed.push_back({child, child->transform().LocalPosition(), child->transform().LocalScale()});
+        posed.push_back({child, child->transform().LocalPosition(), child->transform().LocalScale(),
+                         child->Name() == kBreathingPart});
   return posed;
 }
 
 // The character's object stands at its feet, so each part is scaled about them: its height above
 // them shrinks and grows with its own.
-void Pose(const CharacterEffects::State::Character& c, Vec2 scale) {
+void Pose(const CharacterEffects::State::Character& c, Vec2 scale, bool pulsing) {
   for (const auto& part : c.posed) {
     WorldObject* object = part.object.Get();
     if (!object) continue;
     Transform& t = object->transform();
     const Vec3 position{part.position.x, part.position.y * scale.y, part.position.z};
-    const Vec3 size{part.scale.x * scale.x, part.scale.y * scale.y, part.scale.z};
+    const Vec2 own = pulsing || part.breathes ? scale : Vec2{1, 1};
+    const Vec3 size{part.scale.x * own.x, part.scale.y * own.y, part.scale.z};
     if (t.LocalPosition() != position) t.SetLocalPosition(position);
     if (t.LocalScale() != size) t.SetLocalScale(size);
   }
@@ -136,7 +142,7 @@ void UpdatePose(CharacterEffects::State::Character& c, DustPuffs& dust, Vec3 fee
   const CharacterTick& tick = report->LastTick();
   const PoseCues cues = c.pose.Advance({tick.collisions.below, tick.speed}, now);
   KickDust(dust, cues, feet, tick.speed.x, now);
-  Pose(c, c.pose.Scale(now));
+  Pose(c, c.pose.Scale(now), c.pose.Pulsing(now));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace confluence {
 
 namespace {
 
-constexpr float kBreathDepth = 0.025f;
+constexpr float kBreathDepth = 0.02f;
 constexpr float kBreathSeconds = 2.4f;
 // The hardest landing (the fall speed cap) squashes this much; a hop's landing a little.
 constexpr float kLandingDepth = 0.2f;
@@ -25,10 +25,13 @@ float Step(float v) {
 
 PoseCues CharacterPose::Advance(const CharacterMotion& motion, float now) {
   PoseCues cues;
-  if (_seen && motion.grounded && !_grounded && _lastVerticalSpeed < -kLeastSquashingFall) {
+  // The body is stopped by the ground a frame or two before the report calls it grounded, so a landing
+  // is measured by the fastest fall since it left the ground, not by the last frame's speed.
+  if (!motion.grounded) _fallSpeed = std::max(_fallSpeed, -motion.speed.y);
+  if (_seen && motion.grounded && !_grounded && _fallSpeed > kLeastSquashingFall) {
     cues.landed = true;
     _pulseAt = now;
-    _pulseDepth = kLandingDepth * std::min(1.0f, -_lastVerticalSpeed / kHardestFall);
+    _pulseDepth = kLandingDepth * std::min(1.0f, _fallSpeed / kHardestFall);
   } else if (_seen && !motion.grounded && _grounded && motion.speed.y > kTakeOffSpeed) {
     _pulseAt = now;
     _pulseDepth = -kTakeOffDepth;
@@ -41,15 +44,19 @@ PoseCues CharacterPose::Advance(const CharacterMotion& motion, float now) {
   _standing = motion.grounded && std::fabs(motion.speed.x) < kStandingSpeed;
   _seen = true;
   _grounded = motion.grounded;
-  _lastVerticalSpeed = motion.speed.y;
+  if (motion.grounded) _fallSpeed = 0;
   return cues;
+}
+
+bool CharacterPose::Pulsing(float now) const {
+  const float age = now - _pulseAt;
+  return _pulseAt >= 0 && age >= 0 && age < kPulseSeconds;
 }
 
 engine::Vec2 CharacterPose::Scale(float now) const {
   float height = 1;
-  const float age = now - _pulseAt;
-  if (_pulseAt >= 0 && age >= 0 && age < kPulseSeconds)
-    height -= _pulseDepth * std::sin(std::numbers::pi_v<float> * age / kPulseSeconds);
+  if (Pulsing(now))
+    height -= _pulseDepth * std::sin(std::numbers::pi_v<float> * (now - _pulseAt) / kPulseSeconds);
   else if (_standing)
     height += kBreathDepth * std::sin(2 * std::numbers::pi_v<float> * now / kBreathSeconds);
   // The width gives back part of what the height takes, as a soft body keeps its bulk.

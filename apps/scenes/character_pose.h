@@ -32,13 +32,15 @@ class CharacterPose {
   PoseCues Advance(const CharacterMotion& motion, float now);
   /// Width and height factors of the body at `now`, in steps of 1% so a sprite is rescaled seldom.
   engine::Vec2 Scale(float now) const;
+  /// A squash or stretch is under way at `now` (else the body only breathes, or stands as it is).
+  bool Pulsing(float now) const;
 
  private:
   bool _seen = false;
   bool _grounded = true;
   bool _standing = false;
-  float _lastVerticalSpeed = 0;
-  float _facing = 0;  // the sign of the last fast run, 0 before one
+  float _fallSpeed = 0;  // the fastest fall (m/s, downwards) since the feet left the ground
+  float _facing = 0;     // the sign of the last fast run, 0 before one
   float _pulseAt = -1;
   float _pulseDepth = 0;  // > 0 squashes, < 0 stretches
 };

@@ -75,6 +75,10 @@ TEST(CharacterPose, KicksDustOnlyForALandingFromAFallOrAFastTurnOnTheGround) {
     EXPECT_EQ(cues.landed, c.landed) << c.what;
     EXPECT_EQ(cues.turned, c.turned) << c.what;
   }
+  CharacterPose stoppedFirst;  // the ground stops the body a frame before the report calls it grounded
+  stoppedFirst.Advance({false, {0, -9}}, 0);
+  stoppedFirst.Advance({false, {0, 0}}, kFrame);
+  EXPECT_TRUE(stoppedFirst.Advance({true, {0, 0}}, 2 * kFrame).landed);
   CharacterPose first;
   EXPECT_FALSE(first.Advance({true, {0, 0}}, 0).landed) << "the first frame seen is no landing";
 }
