@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
+#include "apps/scenes/character_pose.h"
+#include "apps/scenes/dust_puffs.h"
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/character_report.h"
 #include "gameplay/meko_character_type.h"
 
 namespace confluence {
@@ -17,6 +20,12 @@ namespace {
 constexpr double kSearchSeconds = 0.5;
 constexpr int kEmbers = 1;
 constexpr int kEffectOrder = 9;  // over the character's own sprites
+constexpr int kDustPuffs = 6;
+// The parts of a character drawn squashed and stretched about its feet. A breath scales only the body
+// and lifts the head on it: a sprite whose size changes is rescaled, so the head is kept to the
+// squashes and stretches, which are rare.
+constexpr const char* kPosedParts[] = {"Body", "Head"};
+constexpr const char* kBreathingPart = "Body";
 
 // A character's object stands at its feet; its flame's tip and its body's side are this far from them.
 constexpr Vec2 kFlameTip{0.05f, 1.15f};
@@ -39,8 +48,17 @@ struct CharacterEffects::State {
   struct Character {
     Handle<Meko_characterType> character;
     std::vector<SpriteRenderer*> parts;
+    /// A part drawn posed, with where it stands and how it is scaled unposed.
+    struct Posed {
+      Handle<WorldObject> object;
+      Vec3 position, scale;
+      bool breathes;
+    };
+    std::vector<Posed> posed;
+    CharacterPose pose;
   };
   std::vector<Character> characters;
+  DustPuffs dust;
   double nextSearch = 0;
 };
 
@@ -84,11 +102,57 @@ void UpdateDrip(const CharacterEffects::State::Character& c, Vec3 feet, bool sho
   drop.color.a = age < 0.35f ? age / 0.35f : 1 - t / fall;
 }
 
+std::vector<CharacterEffects::State::Character::Posed> PosedParts(const WorldObject& character) {
+  std::vector<CharacterEffects::State::Character::Posed> posed;
+  for (WorldObject* child : character.transform().Children())
+    for (const char* name : kPosedParts)
+      if (child->Name() == name)
+        posed.push_back({child, child->transform().LocalPosition(), child->transform().LocalScale(),
+                         child->Name() == kBreathingPart});
+  return posed;
+}
+
+// The character's object stands at its feet, so each part is scaled about them: its height above
+// them shrinks and grows with its own.
+void Pose(const CharacterEffects::State::Character& c, Vec2 scale, bool pulsing) {
+  for (const auto& part : c.posed) {
+    WorldObject* object = part.object.Get();
+    if (!object) continue;
+    Transform& t = object->transform();
+    const Vec3 position{part.position.x, part.position.y * scale.y, part.position.z};
+    const Vec2 own = pulsing || part.breathes ? scale : Vec2{1, 1};
+    const Vec3 size{part.scale.x * own.x, part.scale.y * own.y, part.scale.z};
+    if (t.LocalPosition() != position) t.SetLocalPosition(position);
+    if (t.LocalScale() != size) t.SetLocalScale(size);
+  }
+}
+
+void KickDust(DustPuffs& dust, const PoseCues& cues, Vec3 feet, float speedX, float now) {
+  if (cues.landed) {
+    dust.Kick({feet.x - 0.15f, feet.y}, -0.25f, now);
+    dust.Kick({feet.x + 0.15f, feet.y}, 0.25f, now);
+  }
+  // A turn throws the dust behind the new direction of travel.
+  if (cues.turned) dust.Kick({feet.x, feet.y}, speedX > 0 ? -0.3f : 0.3f, now);
+}
+
+void UpdatePose(CharacterEffects::State::Character& c, DustPuffs& dust, Vec3 feet, bool shown, float now) {
+  const CharacterReport* report = c.character->Owner().GetComponent<CharacterReport>();
+  if (!report || !shown) return;
+  const CharacterTick& tick = report->LastTick();
+  const PoseCues cues = c.pose.Advance({tick.collisions.below, tick.speed}, now);
+  KickDust(dust, cues, feet, tick.speed.x, now);
+  Pose(c, c.pose.Scale(now), c.pose.Pulsing(now));
+}
+
 }  // namespace
 
 void CharacterEffects::OnUpdate() {
   World& world = Owner().GetWorld();
-  if (!_state) _state = std::make_shared<State>();
+  if (!_state) {
+    _state = std::make_shared<State>();
+    _state->dust.Build(world, Owner(), kDustPuffs);
+  }
   State& s = *_state;
   const double now = world.time().UnscaledTime();
   if (now >= s.nextSearch) {
@@ -105,7 +169,7 @@ void CharacterEffects::OnUpdate() {
       bool known = false;
       for (const auto& c : s.characters) known = known || c.character.Get() == type;
       if (known) continue;
-      State::Character c{type, {}};
+      State::Character c{type, {}, PosedParts(type->Owner()), {}};
       if (type->thisCharacterType == CharacterType::Pyrok)
         for (int i = 0; i < kEmbers; ++i)
           c.parts.push_back(&MakeSprite(world, Owner(), "Art/Effects/Ember", {0.2f, 0.2f}));
@@ -115,7 +179,7 @@ void CharacterEffects::OnUpdate() {
     }
   }
   const float t = static_cast<float>(now);
-  for (const auto& c : s.characters) {
+  for (auto& c : s.characters) {
     const Meko_characterType* type = c.character.Get();
     if (!type) continue;
     const Vec3 feet = type->transform().Position();
@@ -124,7 +188,9 @@ void CharacterEffects::OnUpdate() {
       UpdateEmbers(c, feet, shown, t);
     else
       UpdateDrip(c, feet, shown, t);
+    UpdatePose(c, s.dust, feet, shown, t);
   }
+  s.dust.Update(t);
 }
 
 CharacterEffects& BuildCharacterEffects(World& world) {

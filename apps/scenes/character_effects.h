@@ -1,7 +1,10 @@
 #pragma once
 // Small signs of life on the characters that their movement does not give: embers leaving Pyrok's
-// flame and a drop now and then falling from Vodrin. Objects of their own that follow the characters
-// (never their children), without bodies, hidden while a character is not shown.
+// flame, a drop now and then falling from Vodrin, the body breathing, squashing and stretching as it
+// lands and takes off (character_pose.h), and dust kicked up by a landing or a sharp turn. The effects
+// are objects of their own that follow the characters (never their children), without bodies, hidden
+// while a character is not shown; the pose scales only the drawn "Body" and "Head", read from the
+// character's report, never its colliders.
 
 #include <memory>
 

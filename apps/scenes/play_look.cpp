@@ -1,5 +1,6 @@
 #include "apps/scenes/play_look.h"
 
+#include "apps/scenes/block_stop_dust.h"
 #include "apps/scenes/character_effects.h"
 #include "apps/scenes/element_effects.h"
 #include "apps/scenes/level_backdrop.h"
@@ -12,6 +13,7 @@ void BuildPlayLook(engine::World& world, engine::WorldObject* darkness) {
   BuildElementEffects(world);
   BuildScreenShake(world);
   BuildCharacterEffects(world);
+  BuildBlockStopDust(world);
 }
 
 }  // namespace confluence
