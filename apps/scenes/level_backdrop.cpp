@@ -24,7 +24,7 @@ constexpr int kMaxTiles = 5;  // a row of tiles two view heights wide covers eve
 // strip to the view's edge. The software renderer blends every pixel of a sprite but fills flat
 // rectangles many times faster, so only the edges are sprites. Sizes and offsets are in view heights,
 // so the backdrop frames any zoom the same way.
-struct LayerSpec {
+struct LayerArt {
   const char* sprite;
   float rate;  // share of the camera's motion the layer follows
   float tileWidth;
@@ -43,11 +43,11 @@ constexpr Color Rgb(int r, int g, int b) {
   return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255, 1};
 }
 
-const LayerSpec kHillLayers[] = {
+const LayerArt kHillLayers[] = {
     {"Art/Backdrop/FarHills", 0.8f, 2.0f, 0.0389f, -0.28f, false, 0, Rgb(0x1c, 0x21, 0x48), 0.1f, -30},
     {"Art/Backdrop/NearHills", 0.55f, 2.0f, 0.0389f, -0.39f, false, 0, Rgb(0x12, 0x15, 0x33), 0, -20},
 };
-const LayerSpec kCaveLayers[] = {
+const LayerArt kCaveLayers[] = {
     {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0389f, -0.36f, false, 0, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
     {"Art/Backdrop/CaveFar", 0.8f, 2.0f, 0.0389f, 0.38f, true, 0.37f, Rgb(0x16, 0x14, 0x26), 0.14f, -30},
     {"Art/Backdrop/CaveNear", 0.55f, 2.0f, 0.0389f, -0.43f, false, 0, Rgb(0x0d, 0x0c, 0x18), 0, -20},
@@ -67,7 +67,7 @@ constexpr StarSpec kStars[] = {
 };
 
 struct Layer {
-  LayerSpec spec;
+  LayerArt art;
   std::vector<WorldObject*> tiles;
   WorldObject* fill = nullptr;
 };
@@ -75,7 +75,7 @@ struct Layer {
 }  // namespace
 
 // The objects are the behaviour's children, so they live as long as it does.
-struct LevelBackdrop::Parts {
+struct LevelBackdrop::Pieces {
   WorldObject* hills = nullptr;
   WorldObject* cave = nullptr;
   std::vector<Layer> hillLayers, caveLayers;
@@ -101,29 +101,29 @@ WorldObject& MakeQuad(World& world, WorldObject& parent, const char* path, int s
 }
 
 template <std::size_t N>
-std::vector<Layer> MakeLayers(World& world, WorldObject& group, const LayerSpec (&specs)[N]) {
+std::vector<Layer> MakeLayers(World& world, WorldObject& group, const LayerArt (&arts)[N]) {
   std::vector<Layer> layers;
-  for (const LayerSpec& spec : specs) {
-    Layer layer{spec, {}, nullptr};
+  for (const LayerArt& art : arts) {
+    Layer layer{art, {}, nullptr};
     for (int i = 0; i < kMaxTiles; ++i) {
-      WorldObject& tile = MakeQuad(world, group, spec.sprite, spec.sortingOrder);
-      tile.GetComponent<SpriteRenderer>()->flipY = spec.hanging;
+      WorldObject& tile = MakeQuad(world, group, art.sprite, art.sortingOrder);
+      tile.GetComponent<SpriteRenderer>()->flipY = art.hanging;
       layer.tiles.push_back(&tile);
     }
     layer.fill = &world.CreateObject("Fill", &group);
     auto& box = layer.fill->AddComponent<BoxRenderer>();
     auto material = std::make_shared<Material>();
-    material->color = spec.fill;
+    material->color = art.fill;
     box.SetSharedMaterial(std::move(material));
     box.sortingLayer = kBackdropSortingLayer;
-    box.sortingOrder = spec.sortingOrder;
+    box.sortingOrder = art.sortingOrder;
     layers.push_back(std::move(layer));
   }
   return layers;
 }
 
 void PlaceLayer(const Layer& layer, float cameraX, float cameraY, float viewWidth, float viewHeight) {
-  const LayerSpec& s = layer.spec;
+  const LayerArt& s = layer.art;
   const float centre =
       cameraY + LayerOffsetY(cameraY, 0, s.rate, s.centre * viewHeight, kMaxDrift * viewHeight);
   const float width = s.tileWidth * viewHeight, height = s.stripHeight * viewHeight;
@@ -162,8 +162,8 @@ float LayerOffsetY(float cameraY, float anchorY, float rate, float baseOffset, f
 
 void LevelBackdrop::OnStart() {
   World& world = Owner().GetWorld();
-  _parts = std::make_shared<Parts>();
-  Parts& parts = *_parts;
+  _parts = std::make_shared<Pieces>();
+  Pieces& parts = *_parts;
   parts.hills = &world.CreateObject("Hills", &Owner());
   parts.cave = &world.CreateObject("Cave", &Owner());
   parts.hillLayers = MakeLayers(world, *parts.hills, kHillLayers);
@@ -178,7 +178,7 @@ void LevelBackdrop::OnLateUpdate() {
   World& world = Owner().GetWorld();
   Camera* camera = Camera::Main(world);
   if (!camera || !_parts) return;
-  Parts& parts = *_parts;
+  Pieces& parts = *_parts;
   const bool dark = darkness.Get() && darkness.Get()->ActiveSelf();
   parts.hills->SetActive(!dark);
   parts.cave->SetActive(dark);

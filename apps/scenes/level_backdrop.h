@@ -43,8 +43,8 @@ class LevelBackdrop : public engine::Behaviour {
   void OnLateUpdate() override;
 
  private:
-  struct Parts;
-  std::shared_ptr<Parts> _parts;
+  struct Pieces;
+  std::shared_ptr<Pieces> _parts;
 };
 
 /// Creates the backdrop; `darkness` is the object whose activity marks a dark level (may be null).
