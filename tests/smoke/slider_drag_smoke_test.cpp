@@ -7,46 +7,30 @@
 #include <memory>
 #include <string>
 
-#include "apps/scenes/game_window.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "tests/smoke/ui_window_test.h"
 
 namespace confluence {
 namespace {
 
-class SliderWindow : public ::testing::Test {
+class SliderWindow : public UiWindowTest {
  protected:
   // The track spans x 100..500; its middle row is y 320 from the top of the 720 px window.
   static constexpr int kLeft = 100, kWidth = 400, kRow = 720 - 320;
 
   void SetUp() override {
-    WindowOptions options;
-    options.vsync = false;
-    std::string error;
-    window = GameWindow::Open(options, error);
-    ASSERT_TRUE(window) << error;
-    engine::WorldObject& canvas = world.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::RectTransform>();
+    OpenWindowWithCanvas();
+    if (HasFatalFailure()) return;
+    engine::WorldObject& canvas = *this->canvas;
     engine::RectTransform& r =
         engine::CreateElement(world, "Volume", canvas, {0, 0}, {0, 0}, {0, 0}, {kWidth, 40}, {kLeft, 300});
     slider = &r.Owner().AddComponent<engine::Slider>();
-    window->Attach(world);
-    Frame();
-  }
-  void TearDown() override {
-    if (window) window->Detach(world);
+    Attach();
   }
 
-  void Frame() {
-    window->PumpEvents(world);
-    world.RunFrame(1.0 / 60);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
   // A move of the held pointer known only from its motion event, as under X11 while the pointer is
   // captured: SDL's global pointer state stays where the button went down.
   void DragTo(int x, int y) {
@@ -63,8 +47,6 @@ class SliderWindow : public ::testing::Test {
     return kLeft + static_cast<int>(kRadius + t * (kWidth - 2 * kRadius));
   }
 
-  std::unique_ptr<GameWindow> window;
-  engine::World world;
   engine::Slider* slider = nullptr;
 };
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "apps/scenes/game_window.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text_input.h"
+#include "tests/smoke/ui_window_test.h"
 
 namespace confluence {
 namespace {
@@ -21,17 +21,12 @@ namespace {
 using engine::KeyCode;
 
 // A button above the field in the tree (drawn before it), the field, and a button below (drawn after).
-class TextFieldWindow : public ::testing::Test {
+class TextFieldWindow : public UiWindowTest {
  protected:
   void SetUp() override {
-    WindowOptions options;
-    options.vsync = false;
-    std::string error;
-    window = GameWindow::Open(options, error);
-    ASSERT_TRUE(window) << error;
-    engine::WorldObject& canvas = world.CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::RectTransform>();
+    OpenWindowWithCanvas();
+    if (HasFatalFailure()) return;
+    engine::WorldObject& canvas = *this->canvas;
     before = &AddButton(canvas, "Before", 100);
     engine::RectTransform& fieldRect =
         engine::CreateElement(world, "Field", canvas, {0, 0}, {0, 0}, {0, 0}, {400, 50}, {100, 300});
@@ -39,11 +34,7 @@ class TextFieldWindow : public ::testing::Test {
     field->onEndEdit.Subscribe(
         engine::Event<std::string>::Handler::Of(field, [this](std::string text) { ended.push_back(text); }));
     after = &AddButton(canvas, "After", 600);
-    window->Attach(world);
-    Frame();
-  }
-  void TearDown() override {
-    if (window) window->Detach(world);
+    Attach();
   }
 
   engine::Button& AddButton(engine::WorldObject& canvas, const char* name, float x) {
@@ -55,13 +46,6 @@ class TextFieldWindow : public ::testing::Test {
     return button;
   }
 
-  void Frame() {
-    window->PumpEvents(world);
-    world.RunFrame(1.0 / 60);
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
   // Down and up between two frames, as a quick click or tap arrives.
   void Click(int x, int y) {
     window->InjectPointer(x, y);
@@ -81,8 +65,6 @@ class TextFieldWindow : public ::testing::Test {
     ASSERT_TRUE(field->IsFocused());
   }
 
-  std::unique_ptr<GameWindow> window;
-  engine::World world;
   engine::Button* before = nullptr;
   engine::Button* after = nullptr;
   engine::TextInput* field = nullptr;
