@@ -5,6 +5,7 @@
 
 #include "apps/scenes/character_pose.h"
 #include "apps/scenes/dust_puffs.h"
+#include "apps/scenes/effect_sprite.h"
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -65,13 +66,7 @@ struct CharacterEffects::State {
 namespace {
 
 SpriteRenderer& MakeSprite(World& world, WorldObject& parent, const char* path, Vec2 size) {
-  WorldObject& object = world.CreateObject("Effect", &parent);
-  auto& renderer = object.AddComponent<SpriteRenderer>();
-  Sprite sprite(path);
-  sprite.SetSize(size);
-  renderer.sprite = sprite;
-  renderer.sortingOrder = kEffectOrder;
-  return renderer;
+  return MakeEffectSprite(world, parent, "Effect", path, size, kEffectOrder);
 }
 
 void UpdateEmbers(const CharacterEffects::State::Character& c, Vec3 feet, bool shown, float now) {

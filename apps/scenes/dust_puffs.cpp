@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "apps/scenes/effect_sprite.h"
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -23,13 +24,9 @@ float Stepped(float size) {
 
 void DustPuffs::Build(World& world, WorldObject& parent, int count) {
   for (int i = 0; i < count; ++i) {
-    WorldObject& object = world.CreateObject("Dust", &parent);
-    auto& renderer = object.AddComponent<SpriteRenderer>();
-    Sprite sprite("Art/Effects/Dust");
-    sprite.SetSize({kStartSize, kStartSize});
-    renderer.sprite = sprite;
-    renderer.sortingOrder = kDustOrder;
-    object.SetActive(false);
+    SpriteRenderer& renderer =
+        MakeEffectSprite(world, parent, "Dust", "Art/Effects/Dust", {kStartSize, kStartSize}, kDustOrder);
+    renderer.Owner().SetActive(false);
     _puffs.push_back({&renderer});
   }
 }

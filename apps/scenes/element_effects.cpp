@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "apps/scenes/effect_sprite.h"
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider2d.h"
@@ -53,13 +54,7 @@ float PhaseOf(int index) {
 }
 
 SpriteRenderer& MakeSprite(World& world, WorldObject& parent, const char* path, Vec2 size, int order) {
-  WorldObject& object = world.CreateObject("Effect", &parent);
-  auto& renderer = object.AddComponent<SpriteRenderer>();
-  Sprite sprite(path);
-  sprite.SetSize(size);
-  renderer.sprite = sprite;
-  renderer.sortingOrder = order;
-  return renderer;
+  return MakeEffectSprite(world, parent, "Effect", path, size, order);
 }
 
 // The element's trigger box in its own space: its size and centre, (1, 1) around the origin without one.
