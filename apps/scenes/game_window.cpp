@@ -82,10 +82,18 @@ bool GameWindow::PumpEvents(engine::World& world) {
   engine::UiSystem& ui = world.GetSystem<engine::UiSystem>();
   engine::InputSystem& input = world.GetSystem<engine::InputSystem>();
   bool open = true;
+  // SDL turns SIGINT and SIGTERM into a quit of its own; closing the last window sends its close first.
+  bool closedByUser = false;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_QUIT || (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) {
       open = false;
+      closedByUser = true;
+    }
+    if (e.type == SDL_QUIT) {
+      open = false;
+      _terminated = _terminated || !closedByUser;
+    }
     if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
     ui.HandleSdlEvent(e);
     // Typing into a text field must not also jump, pause or switch editor modes.

@@ -46,6 +46,9 @@ class GameWindow {
   /// reach the game) and handles the window's own: F11 toggles fullscreen. False once the window was
   /// asked to close.
   bool PumpEvents(engine::World& world);
+  /// The last close came from outside the window (a terminating signal, the system ending the program),
+  /// not from the user closing it: nothing is asked then, the program ends.
+  bool Terminated() const { return _terminated; }
   void ToggleFullscreen();
   bool IsFullscreen() const;
 
@@ -68,6 +71,7 @@ class GameWindow {
   SDL_Window* _window = nullptr;
   SDL_Renderer* _renderer = nullptr;
   bool _vsync = false;
+  bool _terminated = false;
 };
 
 /// Reads the whole drawn frame at the end of the current frame (before it is shown) and hands it to

@@ -74,7 +74,7 @@ int RunWindowed(engine::World& world, const RunOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   double targetSeconds = 1.0 / window->RefreshRate();
   for (int frame = 0; frameLimit < 0 || frame < frameLimit; ++frame) {
-    if (!window->PumpEvents(world) && !engine::KeepWindowOpen(world)) break;
+    if (!window->PumpEvents(world) && (window->Terminated() || !engine::KeepWindowOpen(world))) break;
     if (engine::ApplicationQuitRequested()) break;
     if (!options.screenshot.empty() && frame == frameLimit - 1)
       SaveScreenshot(world, options.screenshot, screenshotResult);
