@@ -6,6 +6,7 @@
 #include "editor/grid2d.h"
 #include "engine/core/world.h"
 #include "map/map_manager.h"
+#include "map/placed_map_name.h"
 #include "map/quill_map_editor.h"
 
 namespace Tesk {
@@ -36,7 +37,9 @@ std::uint64_t MapFingerprint(engine::World& world) {
   Fnv fnv;
   for (const engine::WorldObject* child : editor->mapManager->GetMapRoot().transform().Children()) {
     if (child->IsDestroyPending()) continue;
-    fnv.Add(child->Name());
+    // By the name it was placed under, as the file holds it: diamonds and boxes rename themselves after
+    // their place once they start, which is no change of the map.
+    fnv.Add(PlacedName(*child));
     fnv.Add(std::string_view("\0", 1));
     const engine::Vec3 p = child->transform().Position();
     const engine::Quat q = child->transform().Rotation();

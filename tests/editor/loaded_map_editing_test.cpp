@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/map_autosave.h"
+#include "editor/map_document_status.h"
 #include "editor/map_editor_ui_manager.h"
 #include "editor/play_scene.h"
 #include "engine/platform/window_title.h"
@@ -157,6 +158,21 @@ TEST_F(LoadedMapEditing, LoadedObjectsArePickedUpMovedDeletedAndKeepTheirCellWhi
     world->LoadScene(Tesk::kMainMenu2DScene);
     Frame(2);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A diamond renames itself after its place once it starts; that is no change of the map.
+TEST_F(LoadedMapEditing, AMapJustOpenedHasNoUnsavedChangesThoughItsDiamondsRenameThemselves) {
+  WriteMap("Walk.xml", ShippedLevel());
+  Enter(Tesk::kMapEditor2DScene);
+  Screen().ConfirmLoadMap("Walk.xml");
+  ASSERT_TRUE(RunUntil([&] { return CountPlaced() > 0; }));
+  Frame(30);
+  EXPECT_EQ(engine::WindowTitle(*world).find(Tesk::MapDocumentStatus::kUnsavedMark), std::string::npos)
+      << engine::WindowTitle(*world);
 }
 
 }  // namespace
