@@ -10,6 +10,7 @@
 #include "apps/scenes/play_look.h"
 #include "apps/scenes/scene_settings.h"
 #include "apps/scenes/session_objects.h"
+#include "apps/scenes/touch_in_use.h"
 #include "apps/scenes/ui_style.h"
 #include "editor/editor_map_hooks.h"
 #include "editor/editor_scene_names.h"
@@ -110,17 +111,20 @@ class EditorPlayScreens : public Behaviour {
   void OnDestroyed() override {
     Meko_gameEvents::Of(GetWorld()).OnOpenMainMenu.Unsubscribe(this, &EditorPlayScreens::MenuAsked);
   }
+  void OnUpdate() override { _touch.Note(GetWorld().GetSystem<InputSystem>()); }
   void OnLateUpdate() override {
     const GameManager* game = GameManager::Instance(GetWorld());
     const bool playing = LevelShowing();
     if (WorldObject* h = hud.Get(); h && h->ActiveSelf() != playing) h->SetActive(playing);
-    const bool thumbs = playing && !(game && game->Paused());
+    const bool thumbs = playing && !(game && game->Paused()) && _touch.InUse();
     if (WorldObject* t = touchControls.Get(); t && t->ActiveSelf() != thumbs) t->SetActive(thumbs);
     FollowCharacter(playing);
   }
 
  private:
   void MenuAsked(levelEndType) { Leave(); }
+
+  TouchInUse _touch;
 
   bool LevelShowing() const {
     const Tesk::PlayScene* s = scene.Get();

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/platform/app_info.h"
 #include "engine/ui/ui_navigation.h"
 #include "gameplay/camera_smooth_follow2d.h"
 #include "gameplay/game_manager.h"
@@ -70,22 +69,9 @@ bool GameScreens::MainMenuAlone() const {
          !(message && message->IsShown()) && (!u || u->IsComplete());
 }
 
-void GameScreens::OnCreated() {
-  const std::string_view platform = PlatformName();
-  _touchInUse = platform == "Android" || platform == "iOS";
-}
-
-void GameScreens::NoteInputKind() {
-  const InputSystem& input = GetWorld().GetSystem<InputSystem>();
-  if (input.TouchCount() > 0)
-    _touchInUse = true;
-  else if (input.KeysOrGamepadUsed())
-    _touchInUse = false;
-}
-
 void GameScreens::OnUpdate() {
-  NoteInputKind();
   const InputSystem& input = GetWorld().GetSystem<InputSystem>();
+  _touch.Note(input);
   if (input.GetGamepadButtonDown(GamepadButton::Start)) {
     TogglePause();
     return;
@@ -144,7 +130,7 @@ void GameScreens::OnLateUpdate() {
   const bool playing = LevelShowing();
   if (WorldObject* h = hud.Get(); h && h->ActiveSelf() != playing) h->SetActive(playing);
   const bool playingOn = playing && !(game && game->Paused());
-  const bool thumbs = playingOn && _touchInUse;
+  const bool thumbs = playingOn && _touch.InUse();
   if (WorldObject* t = touchControls.Get(); t && t->ActiveSelf() != thumbs) t->SetActive(thumbs);
   if (UiNavigation* n = navigation.Get(); n && n->Enabled() != !playingOn) n->SetEnabled(!playingOn);
   FollowCharacter();

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "apps/scenes/level_camera.h"
+#include "apps/scenes/touch_in_use.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/handle.h"
 
@@ -60,7 +61,6 @@ class GameScreens : public engine::Behaviour {
  protected:
   void OnUpdate() override;
   void OnLateUpdate() override;
-  void OnCreated() override;
 
  private:
   bool Shown(const engine::Handle<engine::WorldObject>& panel) const;
@@ -71,10 +71,9 @@ class GameScreens : public engine::Behaviour {
   void AnswerNo();
   void FollowCharacter();
   void AskForRating();
-  void NoteInputKind();
 
   bool _ratingAsked = false;
-  bool _touchInUse = false;
+  TouchInUse _touch;
   LevelFraming _framing;
 };
 

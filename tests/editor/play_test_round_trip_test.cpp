@@ -81,6 +81,7 @@ TEST_F(PlayTest, F5PlaysTheEditedMapAndTheBackKeyReturnsToItAsItWas) {
   const MultiplayerHandler& handler = *MultiplayerHandler::instance(*world);
   EXPECT_NE(handler.ThisPlayer.Get(), nullptr);
   EXPECT_NE(handler.PeerPlayer.Get(), nullptr);
+  EXPECT_FALSE(Shown("TouchControls")) << "no thumb buttons on a desktop until a finger touches the screen";
   // The copy is the data folder's, not one of the game's levels; the saved map is untouched.
   EXPECT_TRUE(std::filesystem::exists(Tesk::PlayTestFolder() / "Hill.xml"));
   EXPECT_EQ(ListLevelFiles(MapDir()), std::vector<std::string>{"Hill.xml"});
